@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Set-up, build and every test, as CI runs them: the suite in a normal build,
+# the suite again under the address and undefined-behaviour sanitizers, and a
+# timed run of the interpreter's fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/deps.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== build and tests"
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELOS_TESTS=ON
+cmake --build build-tests -j "$jobs"
+ctest --test-dir build-tests --output-on-failure -j "$jobs"
+
+echo "== sanitizer build (address, undefined) and tests"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELOS_TESTS=ON -DTARVELOS_SANITIZE=ON -DTARVELOS_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing the interpreter (${TARVELOS_FUZZ_SECONDS:-60} s)"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTARVELOS_GUI=OFF -DTARVELOS_TESTS=OFF -DTARVELOS_BENCH=OFF -DTARVELOS_FUZZ=ON
+cmake --build build-fuzz --target fuzz_interpreter
+corpus=$(mktemp -d)
+./build-fuzz/tests/interpreter/fuzz/fuzz_interpreter "$corpus" tests/interpreter/fuzz/corpus \
+  -max_total_time="${TARVELOS_FUZZ_SECONDS:-60}" -max_len=256 -timeout=5 -print_final_stats=1
+rm -rf "$corpus"

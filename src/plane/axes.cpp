@@ -1,0 +1,270 @@
+#include "plane/axes.h"
+
+#include <QLabel>
+#include <cmath>
+
+#include "interpreter/arithmetic.h"
+#include "toolkit/palette.h"
+
+namespace tarvelos::plane {
+
+namespace {
+
+using toolkit::PictureBox;
+
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+const QString kSerif = QStringLiteral("MS Serif");
+
+// Offsets of a number of screen pixels, in plane units.
+double px(const PlaneWindow& w, double n) { return n * w.view().UnidadesPorPixelX; }
+double py(const PlaneWindow& w, double n) { return n * w.view().UnidadesPorPixelY; }
+
+// Every caller gives a square view of positive width; a view of zero or reversed
+// width would leave no scale to draw in, so it becomes the smallest sound view
+// around its centre instead.
+void makeSound(double& low, double& high) {
+  if (std::isfinite(low) && std::isfinite(high) && high > low) return;
+  const double centre = std::isfinite(low + high) ? (low + high) / 2 : 0;
+  low = centre - 1;
+  high = centre + 1;
+}
+
+void resetPen(PictureBox& box) {
+  box.setScalePixels();
+  box.setDrawStyle(toolkit::PenStyle::Solid);
+  box.setDrawWidth(1);
+  box.setForeColour(toolkit::paletteColour(0));
+}
+
+// Margins, units per pixel and the user scale of the view plus two margins.
+void scaleToView(PlaneWindow& w) {
+  VistaDoPlano& v = w.view();
+  PictureBox& box = w.box();
+  makeSound(v.XMinimo, v.XMaximo);
+  makeSound(v.YMinimo, v.YMaximo);
+  v.MargemX = w.store(std::abs(v.XMaximo - v.XMinimo) / 50);
+  v.MargemY = w.store(std::abs(v.YMaximo - v.YMinimo) / 50);
+  box.setScalePixels();
+  v.UnidadesPorPixelX =
+      w.store(std::abs((v.XMaximo + 2 * v.MargemX) - (v.XMinimo - 2 * v.MargemX)) / box.interiorWidth());
+  v.UnidadesPorPixelY =
+      w.store(std::abs((v.YMaximo + 2 * v.MargemY) - (v.YMinimo - 2 * v.MargemY)) / box.interiorHeight());
+  box.setScale(v.XMinimo - 2 * v.MargemX, v.YMaximo + 2 * v.MargemY, v.XMaximo + 2 * v.MargemX,
+               v.YMinimo - 2 * v.MargemY);
+}
+
+void placeArrowheads(PlaneWindow& w, bool vertical = true) {
+  const VistaDoPlano& v = w.view();
+  w.setaH()->show();
+  w.box().moveOverlay(w.setaH(), v.XMaximo + v.MargemX - px(w, 3), 0 + py(w, 4));
+  if (vertical) {
+    w.setaV()->show();
+    w.box().moveOverlay(w.setaV(), 0 - px(w, 4), v.YMaximo + v.MargemY);
+  } else {
+    w.setaV()->hide();
+  }
+}
+
+void drawRealAxis(PlaneWindow& w) {
+  const VistaDoPlano& v = w.view();
+  w.box().line(v.XMinimo - v.MargemX, 0, v.XMaximo + v.MargemX, 0);
+}
+
+void drawAxes(PlaneWindow& w) {
+  const VistaDoPlano& v = w.view();
+  drawRealAxis(w);
+  w.box().line(0, v.YMinimo - v.MargemY, 0, v.YMaximo + v.MargemY);
+}
+
+void writeX(PlaneWindow& w) {
+  const VistaDoPlano& v = w.view();
+  w.box().setFontName(kSansSerif);
+  w.box().setFontBold(true);
+  w.box().setCurrentPosition(v.XMaximo + v.MargemX + px(w, 2), -py(w, 5));
+  w.box().print(QStringLiteral("x"));
+}
+
+// The letters "x" and "y", in the window's current font size unless one is given.
+void drawLetters(PlaneWindow& w, double size = 0) {
+  const VistaDoPlano& v = w.view();
+  if (size > 0) w.box().setFontSize(size);
+  writeX(w);
+  w.box().setCurrentPosition(-px(w, 12), v.YMaximo + v.MargemY + py(w, 9));
+  w.box().print(QStringLiteral("y"));
+}
+
+// The whole numbers at which a row of ticks and labels stands.
+struct Range {
+  double from;
+  double to;
+};
+Range wholeRange(double low, double high) { return {intFloor(low), intFloor(high)}; }
+
+void drawTicks(PlaneWindow& w, Range xs, Range ys, bool zeroToo = false) {
+  PictureBox& box = w.box();
+  for (double k = xs.from; k <= xs.to; ++k)
+    if (k != 0 || zeroToo) box.line(k, py(w, 2), k, -py(w, 2));
+  for (double k = ys.from; k <= ys.to; ++k)
+    if (k != 0) box.line(-px(w, 2), k, px(w, 2), k);
+}
+
+void setLabelFont(PictureBox& box, double size, bool bold) {
+  box.setFontName(kSerif);
+  box.setFontSize(size);
+  box.setFontBold(bold);
+}
+
+void drawRealLabels(PlaneWindow& w, Range xs, bool zeroToo = false) {
+  PictureBox& box = w.box();
+  for (double k = xs.from; k <= xs.to; ++k) {
+    if (k == 0 && !zeroToo) continue;
+    box.setCurrentPosition(k - px(w, 8), -py(w, 8));
+    box.print(rotuloDeNumero(static_cast<int>(k)));
+  }
+}
+
+void drawImaginaryLabels(PlaneWindow& w, Range ys) {
+  PictureBox& box = w.box();
+  for (double k = ys.from; k <= ys.to; ++k) {
+    if (k == 0) continue;
+    if (k == 1 || k == -1) {
+      box.setCurrentPosition(-px(w, 15), k + py(w, 5));
+      box.print(k == 1 ? QStringLiteral("i") : QStringLiteral("-i"));
+    } else {
+      box.setCurrentPosition(-px(w, 22), k + py(w, 5));
+      box.print(rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i"));
+    }
+  }
+}
+
+struct LabelFont {
+  double size;
+  bool bold;
+};
+
+// Ticks, then the two rows of labels, each row with its font set before it.
+void drawTicksAndLabels(PlaneWindow& w, Range xs, Range ys, LabelFont font) {
+  drawTicks(w, xs, ys);
+  setLabelFont(w.box(), font.size, font.bold);
+  drawRealLabels(w, xs);
+  setLabelFont(w.box(), font.size, font.bold);
+  drawImaginaryLabels(w, ys);
+}
+
+// A window whose ticks would stand less than two pixels apart gets none: at
+// such widths they would only blacken the axes, and their number has no bound.
+bool ticksStandApart(const PlaneWindow& w) {
+  return w.view().UnidadesPorPixelX > 0 && 1.0 / w.view().UnidadesPorPixelX >= 2.0;
+}
+
+LabelFont labelFontOf(const PlaneWindow& w) {
+  switch (w.kind()) {
+    case AxesKind::Regions2: return {w.letterSize(), true};
+    case AxesKind::Regions1: return {6, false};
+    default: return {6, true};
+  }
+}
+
+void prepare(PlaneWindow& w, bool ticks) {
+  PictureBox& box = w.box();
+  VistaDoPlano& v = w.view();
+  switch (w.kind()) {
+    case AxesKind::Regions1:
+      v = VistaDoPlano{};
+      resetPen(box);
+      break;
+    case AxesKind::Regions2:
+      box.cls();
+      v.XMinimo = v.YMinimo = -12;
+      v.XMaximo = v.YMaximo = 12;
+      resetPen(box);
+      break;
+    case AxesKind::Basics:
+      box.cls();
+      resetPen(box);
+      box.setDrawMode(toolkit::DrawMode::Copy);
+      break;
+    default:
+      box.cls();
+      resetPen(box);
+      break;
+  }
+  scaleToView(w);
+  placeArrowheads(w);
+  drawAxes(w);
+  drawLetters(w, w.kind() == AxesKind::Regions2 ? w.letterSize() : 0);
+  if (!ticks) return;
+  if (w.kind() == AxesKind::Standard && std::abs(v.XMaximo - v.XMinimo) > 50) return;
+  if (w.kind() == AxesKind::Trigonometric && !ticksStandApart(w)) return;
+  drawTicksAndLabels(w, wholeRange(v.XMinimo, v.XMaximo), wholeRange(v.YMinimo, v.YMaximo), labelFontOf(w));
+  if (w.kind() == AxesKind::Basics) box.setDrawWidth(1);
+}
+
+}  // namespace
+
+QString rotuloDeNumero(int k) {
+  return (k < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(k)) +
+         QStringLiteral(" ");
+}
+
+void PrepararJanela(PlaneWindow& window) { prepare(window, true); }
+
+void PrepararJanelaSemMarcas(PlaneWindow& window) { prepare(window, false); }
+
+void RedesenharEixos(PlaneWindow& w) {
+  PictureBox& box = w.box();
+  const VistaDoPlano& v = w.view();
+  box.setForeColour(toolkit::paletteColour(0));
+  box.setDrawStyle(toolkit::PenStyle::Solid);
+  const Range xs{v.XMinimo, v.XMaximo};
+  const Range ys{v.YMinimo, v.YMaximo};
+  switch (w.kind()) {
+    case AxesKind::Regions2:
+      setLabelFont(box, w.letterSize(), true);
+      drawAxes(w);
+      drawLetters(w);
+      drawTicksAndLabels(w, xs, ys, labelFontOf(w));
+      break;
+    case AxesKind::Regions1:
+      drawAxes(w);
+      drawLetters(w);
+      drawTicksAndLabels(w, xs, ys, labelFontOf(w));
+      break;
+    default:  // the basics windows: the letters are not written again
+      box.setDrawWidth(1);
+      drawAxes(w);
+      drawTicks(w, xs, ys);
+      setLabelFont(box, 6, true);
+      drawRealLabels(w, xs);
+      drawImaginaryLabels(w, ys);
+      box.setDrawWidth(1);
+      break;
+  }
+}
+
+void PrepararRetaReal(PlaneWindow& w) {
+  PictureBox& box = w.box();
+  const VistaDoPlano& v = w.view();
+  box.cls();
+  resetPen(box);
+  box.setDrawMode(toolkit::DrawMode::Copy);
+  scaleToView(w);
+  placeArrowheads(w, false);
+  drawRealAxis(w);
+  writeX(w);
+  const Range xs = wholeRange(v.XMinimo, v.XMaximo);
+  drawTicks(w, xs, Range{1, 0}, true);
+  setLabelFont(box, 6, true);
+  drawRealLabels(w, xs, true);
+  box.setDrawWidth(1);
+}
+
+void PrepararJanelas(std::span<PlaneWindow* const> windows) {
+  for (PlaneWindow* w : windows) PrepararJanela(*w);
+}
+
+void RedesenharEixos(std::span<PlaneWindow* const> windows) {
+  for (PlaneWindow* w : windows) RedesenharEixos(*w);
+}
+
+}  // namespace tarvelos::plane

@@ -1,0 +1,34 @@
+#pragma once
+// Putting the bare complex plane on a drawing window: the scale, the axes with
+// their arrowheads and letters, the unit ticks and their labels.
+
+#include <span>
+
+#include "plane/plane_window.h"
+
+namespace tarvelos::plane {
+
+// Clears the window and draws the bare plane of its view (`PrepararJanela`).
+// Leaves the pen solid, one pixel wide and black.
+void PrepararJanela(PlaneWindow& window);
+
+// As PrepararJanela, without ticks and labels.
+void PrepararJanelaSemMarcas(PlaneWindow& window);
+
+// Draws the axes, ticks and labels again over what the window shows, with the
+// scale and derived values it has (basics and regions windows).
+void RedesenharEixos(PlaneWindow& window);
+
+// The number line of the first step of "Definir i": the real axis alone, with
+// a tick and a label at every whole number, 0 included.
+void PrepararRetaReal(PlaneWindow& window);
+
+// The four windows of "REGIÕES 1": the plane drawn over each, in order.
+void PrepararJanelas(std::span<PlaneWindow* const> windows);
+// Their axes drawn again over all four.
+void RedesenharEixos(std::span<PlaneWindow* const> windows);
+
+// The text of a tick label: " 3 " or "-3 ".
+QString rotuloDeNumero(int k);
+
+}  // namespace tarvelos::plane

@@ -1,0 +1,30 @@
+#include "toolkit/colour_dialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+
+namespace tarvelos::toolkit {
+
+namespace {
+
+class RealColourDialog final : public ColourDialog {
+ public:
+  std::optional<QColor> choose(const QColor& initial) override {
+    QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+  }
+};
+
+ColourDialog* installed = nullptr;
+
+}  // namespace
+
+ColourDialog& colourDialog() {
+  static RealColourDialog real;
+  return installed ? *installed : real;
+}
+
+void setColourDialog(ColourDialog* dialog) { installed = dialog; }
+
+}  // namespace tarvelos::toolkit

@@ -1,0 +1,326 @@
+#include "toolkit/picture_box.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <cmath>
+
+#include "interpreter/number_text.h"
+#include "toolkit/fonts.h"
+
+namespace tarvelos::toolkit {
+
+namespace {
+
+int nearest(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+// Raster operations leave the unused alpha byte of an opaque image scrambled;
+// the image stays opaque, so put the byte back where a stroke touched.
+void restoreOpaque(QImage& image, const QRect& area) {
+  const QRect r = area.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = r.left(); x <= r.right(); ++x) row[x] |= 0xff000000u;
+  }
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent, bool border) : QWidget(parent), border_(border ? 2 : 0) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  image_ = QImage(1, 1, QImage::Format_RGB32);
+  image_.fill(back_);
+  setScalePixels();
+}
+
+// --- size and scale -------------------------------------------------------------
+
+void PictureBox::setScalePixels() {
+  pixelScale_ = true;
+  left_ = 0;
+  top_ = 0;
+  width_ = static_cast<float>(image_.width());
+  height_ = static_cast<float>(image_.height());
+}
+
+void PictureBox::setScale(double left, double top, double right, double bottom) {
+  pixelScale_ = false;
+  left_ = static_cast<float>(left);
+  top_ = static_cast<float>(top);
+  width_ = static_cast<float>(right) - left_;
+  height_ = static_cast<float>(bottom) - top_;
+}
+
+QPointF PictureBox::toDevice(double x, double y) const {
+  return QPointF((x - left_) * image_.width() / width_, (y - top_) * image_.height() / height_);
+}
+
+QPointF PictureBox::toUser(QPointF device) const {
+  return QPointF(left_ + device.x() * width_ / image_.width(),
+                 top_ + device.y() * height_ / image_.height());
+}
+
+QPoint PictureBox::toPixel(double x, double y) const {
+  const QPointF d = toDevice(x, y);
+  return QPoint(nearest(d.x()), nearest(d.y()));
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) {
+  const QSize interior(std::max(1, width() - 2 * border_), std::max(1, height() - 2 * border_));
+  if (interior == image_.size()) return;
+  QImage grown(interior, QImage::Format_RGB32);
+  grown.fill(back_);
+  {
+    QPainter p(&grown);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = grown;
+  if (pixelScale_) setScalePixels();
+}
+
+// --- image and colours ------------------------------------------------------------
+
+void PictureBox::setBackColour(const QColor& colour) {
+  back_ = colour;
+  cls();
+}
+
+void PictureBox::cls() {
+  image_.fill(back_);
+  currentX_ = left_;
+  currentY_ = top_;
+  update();
+}
+
+// --- painting ------------------------------------------------------------------------
+
+void PictureBox::beginPainter(QPainter& painter) {
+  painter.begin(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  switch (mode_) {
+    case DrawMode::Copy: painter.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    case DrawMode::Xor: painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case DrawMode::Invert: painter.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+  }
+}
+
+void PictureBox::endPainter(QPainter& painter, const QRect& touched) {
+  painter.end();
+  if (mode_ != DrawMode::Copy) restoreOpaque(image_, touched);
+  update(touched.translated(border_, border_));
+}
+
+QPen PictureBox::strokePen(const QColor& colour) const {
+  QPen pen(colour);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (penWidth_ > 1) {
+    pen.setWidth(penWidth_);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setStyle(Qt::SolidLine);
+  } else {
+    pen.setWidth(0);  // cosmetic: one pixel whatever the transformation
+    pen.setCapStyle(Qt::FlatCap);
+    if (penStyle_ == PenStyle::Dot) pen.setDashPattern({1.0, 2.0});
+  }
+  return pen;
+}
+
+void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
+
+void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& colour) {
+  const QPoint a = toPixel(x1, y1);
+  const QPoint b = toPixel(x2, y2);
+  QPainter painter;
+  beginPainter(painter);
+  painter.setPen(strokePen(colour));
+  if (a == b && penWidth_ == 1)
+    painter.drawPoint(a);
+  else
+    painter.drawLine(a, b);
+  const int grow = penWidth_ / 2 + 2;
+  endPainter(painter, QRect(a, b).normalized().adjusted(-grow, -grow, grow, grow));
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+void PictureBox::pset(double x, double y) { pset(x, y, fore_); }
+
+void PictureBox::pset(double x, double y, const QColor& colour) {
+  const QPoint p = toPixel(x, y);
+  QPainter painter;
+  beginPainter(painter);
+  if (penWidth_ <= 1) {
+    painter.setPen(QPen(colour, 0));
+    painter.drawPoint(p);
+  } else {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const double r = penWidth_ / 2.0;
+    painter.drawEllipse(QPointF(p.x() + 0.5, p.y() + 0.5), r, r);
+  }
+  const int grow = penWidth_ / 2 + 2;
+  endPainter(painter, QRect(p, p).adjusted(-grow, -grow, grow, grow));
+  currentX_ = x;
+  currentY_ = y;
+}
+
+void PictureBox::circle(double x, double y, double r, const QColor& colour) {
+  const QPoint c = toPixel(x, y);
+  const double rp = std::abs(r * image_.width() / width_);
+  QPainter painter;
+  beginPainter(painter);
+  painter.setPen(strokePen(colour));
+  painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fillColour_) : QBrush(Qt::NoBrush));
+  painter.drawEllipse(QPointF(c), rp, rp);
+  const int grow = static_cast<int>(std::min(rp, 1e6)) + penWidth_ + 2;
+  endPainter(painter, QRect(c, c).adjusted(-grow, -grow, grow, grow));
+  currentX_ = x;
+  currentY_ = y;
+}
+
+void PictureBox::arc(double x, double y, double r, const QColor& colour, double start, double end) {
+  const QPoint c = toPixel(x, y);
+  const double rp = std::abs(r * image_.width() / width_);
+  double span = end - start;
+  while (span < 0) span += 2 * M_PI;
+  QPainter painter;
+  beginPainter(painter);
+  painter.setPen(strokePen(colour));
+  const QRectF box(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
+  painter.drawArc(box, static_cast<int>(std::lround(start * 180.0 / M_PI * 16.0)),
+                  static_cast<int>(std::lround(span * 180.0 / M_PI * 16.0)));
+  const int grow = static_cast<int>(std::min(rp, 1e6)) + penWidth_ + 2;
+  endPainter(painter, QRect(c, c).adjusted(-grow, -grow, grow, grow));
+  currentX_ = x;
+  currentY_ = y;
+}
+
+// --- text --------------------------------------------------------------------------------
+
+QFont PictureBox::currentFont() const { return mapFont(fontName_, fontSize_, fontBold_); }
+
+void PictureBox::print(const QString& text, bool endLine) {
+  const QFont font = currentFont();
+  const QFontMetrics metrics(font);
+  const QPoint at = toPixel(currentX_, currentY_);
+  QPainter painter;
+  beginPainter(painter);
+  painter.setFont(font);
+  painter.setPen(fore_);
+  painter.drawText(at.x(), at.y() + metrics.ascent(), text);
+  const int advance = metrics.horizontalAdvance(text);
+  endPainter(painter, QRect(at.x() - 2, at.y() - 2, advance + 4, metrics.height() + 4));
+  if (endLine) {
+    currentX_ = left_;
+    currentY_ += metrics.height() * static_cast<double>(height_) / image_.height();
+  } else {
+    currentX_ += advance * static_cast<double>(width_) / image_.width();
+  }
+}
+
+void PictureBox::printNumber(double value, const QString& after, bool endLine) {
+  const QString sign = value < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+  print(sign + QString::fromStdString(numberText(std::abs(value))) + QStringLiteral(" ") + after,
+        endLine);
+}
+
+double PictureBox::textWidth(const QString& text) const {
+  return QFontMetrics(currentFont()).horizontalAdvance(text) * static_cast<double>(width_) /
+         image_.width();
+}
+
+double PictureBox::textHeight(const QString&) const {
+  return QFontMetrics(currentFont()).height() * static_cast<double>(height_) / image_.height();
+}
+
+// --- overlays --------------------------------------------------------------------------------
+
+QLabel* PictureBox::addOverlay(const QString& objectName, const QPixmap& pixmap) {
+  auto* label = new QLabel(this);
+  label->setObjectName(objectName);
+  label->setPixmap(pixmap);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->resize(pixmap.size());
+  return label;
+}
+
+void PictureBox::moveOverlay(QWidget* overlay, double x, double y) {
+  const QPoint p = toPixel(x, y);
+  overlay->move(p.x() + border_, p.y() + border_);
+}
+
+void PictureBox::paintDevice(const std::function<void(QPainter&)>& paint) {
+  QPainter painter;
+  beginPainter(painter);
+  paint(painter);
+  endPainter(painter, image_.rect());
+}
+
+// --- widget events ------------------------------------------------------------------------------
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (border_ > 0) {
+    const QRect r = rect();
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(Qt::white);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setPen(Qt::black);
+    painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+    painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+  }
+  painter.drawImage(border_, border_, image_);
+}
+
+QPointF PictureBox::eventPosition(const QPointF& widgetPos) const {
+  return toUser(widgetPos - QPointF(border_, border_));
+}
+
+int PictureBox::shiftState(Qt::KeyboardModifiers modifiers) {
+  int s = 0;
+  if (modifiers & Qt::ShiftModifier) s |= mouse::kShift;
+  if (modifiers & Qt::ControlModifier) s |= mouse::kControl;
+  if (modifiers & Qt::AltModifier) s |= mouse::kAlt;
+  return s;
+}
+
+namespace {
+int buttonCode(Qt::MouseButtons buttons) {
+  int b = 0;
+  if (buttons & Qt::LeftButton) b |= mouse::kLeft;
+  if (buttons & Qt::RightButton) b |= mouse::kRight;
+  if (buttons & Qt::MiddleButton) b |= mouse::kMiddle;
+  return b;
+}
+}  // namespace
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  const QPointF p = eventPosition(event->position());
+  emit mouseDown(buttonCode(event->button()), shiftState(event->modifiers()),
+                 static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = eventPosition(event->position());
+  emit mouseMove(buttonCode(event->buttons()), shiftState(event->modifiers()),
+                 static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF p = eventPosition(event->position());
+  emit mouseUp(buttonCode(event->button()), shiftState(event->modifiers()),
+               static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+}  // namespace tarvelos::toolkit

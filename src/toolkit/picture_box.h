@@ -1,0 +1,177 @@
+#pragma once
+// The drawing window of the pages: a box with a persistent image that every
+// drawing goes into, a user scale that maps plane coordinates onto its interior,
+// a pen that keeps its colour, width, style and draw mode from one handler to the
+// next, a current text position and font, and images laid over it that are not
+// part of its drawing.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPainter;
+
+namespace tarvelos::toolkit {
+
+enum class PenStyle { Solid, Dot };
+// Copy paints the pen colour; Xor combines it with what is there; Invert turns
+// every pixel under the stroke into its inverse (twice restores it).
+enum class DrawMode { Copy, Xor, Invert };
+enum class FillStyle { Solid, Transparent };
+
+// Mouse buttons and shift keys as the handlers receive them.
+namespace mouse {
+inline constexpr int kLeft = 1;
+inline constexpr int kRight = 2;
+inline constexpr int kMiddle = 4;
+inline constexpr int kShift = 1;
+inline constexpr int kControl = 2;
+inline constexpr int kAlt = 4;
+}  // namespace mouse
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(double scaleLeft READ scaleLeft)
+  Q_PROPERTY(double scaleTop READ scaleTop)
+  Q_PROPERTY(double scaleWidth READ scaleWidth)
+  Q_PROPERTY(double scaleHeight READ scaleHeight)
+  Q_PROPERTY(QImage image READ image)
+  Q_PROPERTY(QColor backColour READ backColour)
+
+ public:
+  // With a border, the interior is the box less a two-pixel sunken frame.
+  explicit PictureBox(QWidget* parent = nullptr, bool border = true);
+
+  // --- size and scale ---------------------------------------------------------
+  int interiorWidth() const { return image_.width(); }
+  int interiorHeight() const { return image_.height(); }
+  int borderWidth() const { return border_; }
+
+  // Pixel scale: the user coordinates are the interior's pixels.
+  void setScalePixels();
+  // A user scale by its upper-left and lower-right corners (y may grow upwards).
+  // The corners are held in single precision.
+  void setScale(double left, double top, double right, double bottom);
+  double scaleLeft() const { return left_; }
+  double scaleTop() const { return top_; }
+  double scaleWidth() const { return width_; }
+  double scaleHeight() const { return height_; }
+
+  // Device position (interior pixels, fractional) of a point in user units, and back.
+  QPointF toDevice(double x, double y) const;
+  QPointF toUser(QPointF device) const;
+  // Nearest whole interior pixel of a point in user units.
+  QPoint toPixel(double x, double y) const;
+
+  // --- image and colours --------------------------------------------------------
+  const QImage& image() const { return image_; }
+  QColor backColour() const { return back_; }
+  // A new background colour wipes the drawing to it.
+  void setBackColour(const QColor& colour);
+  // Wipes the drawing to the background colour; the current position goes home.
+  void cls();
+
+  // --- pen ------------------------------------------------------------------------
+  QColor foreColour() const { return fore_; }
+  void setForeColour(const QColor& colour) { fore_ = colour; }
+  int drawWidth() const { return penWidth_; }
+  void setDrawWidth(int pixels) { penWidth_ = pixels < 1 ? 1 : pixels; }
+  PenStyle drawStyle() const { return penStyle_; }
+  void setDrawStyle(PenStyle style) { penStyle_ = style; }
+  DrawMode drawMode() const { return mode_; }
+  void setDrawMode(DrawMode mode) { mode_ = mode; }
+  FillStyle fillStyle() const { return fillStyle_; }
+  void setFillStyle(FillStyle style) { fillStyle_ = style; }
+  QColor fillColour() const { return fillColour_; }
+  void setFillColour(const QColor& colour) { fillColour_ = colour; }
+
+  // --- drawing in user units ----------------------------------------------------
+  // A line in the pen colour, or in `colour`. A pen wider than one pixel draws
+  // solid with round ends whatever its style.
+  void line(double x1, double y1, double x2, double y2);
+  void line(double x1, double y1, double x2, double y2, const QColor& colour);
+  // A point: one pixel, or a round dot as wide as the pen.
+  void pset(double x, double y);
+  void pset(double x, double y, const QColor& colour);
+  // A circle around (x, y) with radius r in x units, filled by the fill style.
+  void circle(double x, double y, double r, const QColor& colour);
+  // An arc from `start` to `end` radians, counter-clockwise in the plane.
+  void arc(double x, double y, double r, const QColor& colour, double start, double end);
+
+  // --- text --------------------------------------------------------------------------
+  double currentX() const { return currentX_; }
+  double currentY() const { return currentY_; }
+  void setCurrentX(double x) { currentX_ = x; }
+  void setCurrentY(double y) { currentY_ = y; }
+  void setCurrentPosition(double x, double y) { currentX_ = x; currentY_ = y; }
+  QString fontName() const { return fontName_; }
+  double fontSize() const { return fontSize_; }
+  bool fontBold() const { return fontBold_; }
+  void setFontName(const QString& programFace) { fontName_ = programFace; }
+  void setFontSize(double points) { fontSize_ = points; }
+  void setFontBold(bool bold) { fontBold_ = bold; }
+  // Writes the text in the pen colour with its top-left corner at the current
+  // position, then moves to the start of the next line (or, with `endLine`
+  // false, just past the text on the same line).
+  void print(const QString& text, bool endLine = true);
+  // Writes a number as the window prints one: a blank (or "-" when negative),
+  // the number text of its magnitude and one blank, followed by `after`.
+  void printNumber(double value, const QString& after = QString(), bool endLine = true);
+  // Size of a text in the current font, in user units.
+  double textWidth(const QString& text) const;
+  double textHeight(const QString& text = QStringLiteral("X")) const;
+
+  // --- images over the drawing ----------------------------------------------------
+  // A transparent child image laid over the drawing; never part of the image.
+  QLabel* addOverlay(const QString& objectName, const QPixmap& pixmap);
+  // Moves an overlay so that its top-left corner is at (x, y) in user units.
+  void moveOverlay(QWidget* overlay, double x, double y);
+
+  // --- device-level painting --------------------------------------------------------
+  // Paints straight onto the image in interior pixels, with the draw mode in force.
+  // For the region fills, whose geometry is computed in pixels.
+  void paintDevice(const std::function<void(QPainter&)>& paint);
+
+ signals:
+  void mouseDown(int button, int shift, float x, float y);
+  void mouseMove(int buttons, int shift, float x, float y);
+  void mouseUp(int button, int shift, float x, float y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void beginPainter(QPainter& painter);
+  void endPainter(QPainter& painter, const QRect& touched);
+  QPen strokePen(const QColor& colour) const;
+  QFont currentFont() const;
+  QPointF eventPosition(const QPointF& widgetPos) const;
+  static int shiftState(Qt::KeyboardModifiers modifiers);
+
+  QImage image_;
+  QColor back_ = Qt::white;
+  int border_ = 2;
+  float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  bool pixelScale_ = true;
+
+  QColor fore_ = Qt::black;
+  int penWidth_ = 1;
+  PenStyle penStyle_ = PenStyle::Solid;
+  DrawMode mode_ = DrawMode::Copy;
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  QColor fillColour_ = Qt::black;
+
+  double currentX_ = 0, currentY_ = 0;
+  QString fontName_ = QStringLiteral("MS Sans Serif");
+  double fontSize_ = 8.25;
+  bool fontBold_ = false;
+};
+
+}  // namespace tarvelos::toolkit
