@@ -1,0 +1,9 @@
+#include "app/pages.h"
+
+#include "shell/navigation.h"
+
+namespace tarvelos::app {
+
+void registerPages() {}
+
+}  // namespace tarvelos::app

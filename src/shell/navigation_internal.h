@@ -1,0 +1,17 @@
+#pragma once
+// What the shell's own windows tell the navigation about themselves.
+
+class QWidget;
+
+namespace tarvelos::shell {
+
+class PaginadorDeImagens;
+
+// The start page of this run (a new start page starts a new run).
+void definirPaginaInicial(QWidget* start);
+void esquecerPaginaInicial(QWidget* start);
+
+// A viewer's "Fechar": hides it, destroys it and gives the activation back.
+void fecharPaginador(PaginadorDeImagens* viewer);
+
+}  // namespace tarvelos::shell

@@ -1,0 +1,89 @@
+#include "shell/start_page.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "shell/navigation.h"
+#include "shell/navigation_internal.h"
+#include "shell/window_setup.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/palette.h"
+
+namespace tarvelos::shell {
+
+namespace {
+
+QLabel* bigRedLabel(const QString& name, const QString& text, int left, int top, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(toolkit::mapFont(QStringLiteral("Comic Sans MS"), 36, true));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, toolkit::paletteColour(12));
+  label->setPalette(palette);
+  label->adjustSize();
+  toolkit::moveTwips(label, left, top);
+  return label;
+}
+
+}  // namespace
+
+StartPage::StartPage(QWidget* parent) : QMainWindow(parent) {
+  configurarJanela(this, QStringLiteral("Form8"), QStringLiteral("NÚMEROS TARVELOS"));
+  area_ = criarAreaCliente(this, 120, 750, 15240, 10710);
+
+  addPicture(QStringLiteral("Image5"), 9900, 240, 5055, 3915);
+  addPicture(QStringLiteral("Image2"), 1500, 660, 5040, 3990);
+  addPicture(QStringLiteral("Image1"), 420, 6000, 5565, 4515);
+  bigRedLabel(QStringLiteral("Label1"), QStringLiteral("NÚMEROS"), 9960, 5640, area_);
+  bigRedLabel(QStringLiteral("Label2"), QStringLiteral("TARVELOS"), 8100, 7080, area_);
+
+  QMenuBar* bar = menuBar();
+  QMenu* ficheiro = bar->addMenu(QStringLiteral("Ficheiro"));
+  ficheiro->setObjectName(QStringLiteral("Ficheiro"));
+  QAction* abandonar = ficheiro->addAction(QStringLiteral("Abandonar o programa"));
+  abandonar->setObjectName(QStringLiteral("AbandonarPrograma"));
+  connect(abandonar, &QAction::triggered, this, [] { abandonarPrograma(); });
+
+  for (const EntradaDePagina& entry : kEntradasDePagina) {
+    const QString target = QString::fromUtf8(entry.formName);
+    QAction* action = bar->addAction(QString::fromUtf8(entry.caption));
+    // The start page's entry for the division page has a name of its own.
+    action->setObjectName(target == QLatin1String("Form3") ? QStringLiteral("Quociente")
+                                                            : QString::fromUtf8(entry.control));
+    connect(action, &QAction::triggered, this, [target] { mostrarPagina(target); });
+  }
+  QAction* instrucoes = bar->addAction(QStringLiteral("Instruções"));
+  instrucoes->setObjectName(QStringLiteral("Instruções"));
+  connect(instrucoes, &QAction::triggered, this, [] { mostrarInstrucoes(1); });
+  QAction* comentarios = bar->addAction(QStringLiteral("Comentários"));
+  comentarios->setObjectName(QStringLiteral("Comentários"));
+  connect(comentarios, &QAction::triggered, this, [] { mostrarComentarios(); });
+
+  definirPaginaInicial(this);
+}
+
+StartPage::~StartPage() { esquecerPaginaInicial(this); }
+
+QLabel* StartPage::addPicture(const QString& name, int left, int top, int width, int height) {
+  auto* picture = new QLabel(area_);
+  picture->setObjectName(name);
+  picture->setScaledContents(true);
+  toolkit::placeTwips(picture, left, top, width, height);
+  // The screenshots of the program's own pages, when they are built in.
+  const QString resource = QStringLiteral(":/start/%1.png").arg(name.toLower());
+  if (QFile::exists(resource)) picture->setPixmap(QPixmap(resource));
+  return picture;
+}
+
+void StartPage::closeEvent(QCloseEvent* event) {
+  // The start page stays open for the whole run; only "Abandonar o programa" ends it.
+  event->ignore();
+}
+
+}  // namespace tarvelos::shell

@@ -1,0 +1,28 @@
+#pragma once
+// The start page `Form8`: the window the program opens with and keeps open for
+// the whole run, with its main menu and three pictures of the program's pages.
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace tarvelos::shell {
+
+class StartPage : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit StartPage(QWidget* parent = nullptr);
+  ~StartPage() override;
+
+  QWidget* area() const { return area_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QLabel* addPicture(const QString& name, int left, int top, int width, int height);
+
+  QWidget* area_;
+};
+
+}  // namespace tarvelos::shell
