@@ -1,6 +1,7 @@
 #include "interpreter/equation.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,16 +34,85 @@ constexpr int kPendingNumber = 2;
 constexpr char kPlainGroup = 0;
 constexpr char kFunctionGroup = 1;
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
+void lowerInPlace(std::string& text) {
+    for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    lowerInPlace(lower);
     return lower;
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+// Character classes of the parser; anything else is skipped.
+enum CharClass : std::uint8_t {
+    kSkip, kLetter, kDigit, kOpen, kProductOrQuotient, kPlus, kMinus, kPower, kRemainder, kComma, kClose
+};
+
+constexpr std::array<std::uint8_t, 256> makeClassTable() {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = kLetter;
+    table['_'] = kLetter;
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = kDigit;
+    table['.'] = kDigit;
+    table['('] = kOpen;
+    table['*'] = kProductOrQuotient;
+    table['/'] = kProductOrQuotient;
+    table['\\'] = kProductOrQuotient;
+    table['+'] = kPlus;
+    table['-'] = kMinus;
+    table['^'] = kPower;
+    table['%'] = kRemainder;
+    table[','] = kComma;
+    table[')'] = kClose;
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kClassOf = makeClassTable();
+
+// The value of a number token: digits with at most one point. Short numbers
+// are computed exactly here (a whole number below 2^53 divided by an exact
+// power of ten is correctly rounded); long ones go to the library.
+enum class NumberRead { Valid, Malformed, TooLarge };
+
+NumberRead readNumber(std::string_view text, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.') {
+            if (point) return NumberRead::Malformed;
+            point = true;
+            continue;
+        }
+        if (digits > 0 || c != '0') {
+            ++digits;
+            if (digits <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        if (point) ++decimals;
+    }
+    if (text.size() == (point ? 1u : 0u)) return NumberRead::Malformed;  // "." alone
+    if (digits <= 15 && decimals <= 22) {
+        value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+        return NumberRead::Valid;
+    }
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too large if a digit before the point is not zero; else too small to tell from 0.
+        value = 0;
+        const bool large = std::any_of(text.begin(), std::find(text.begin(), text.end(), '.'),
+                                       [](char c) { return c != '0'; });
+        return large ? NumberRead::TooLarge : NumberRead::Valid;
+    }
+    return NumberRead::Valid;
+}
 
 int characterCount(std::string_view text) {
     // Code points: a continuation byte of UTF-8 does not start a character.
@@ -96,7 +166,8 @@ void clsEquation::VarClear() {
 }
 
 void clsEquation::setEquation(std::string_view text) {
-    equationText_ = lowerCase(text);
+    equationText_.assign(text);
+    lowerInPlace(equationText_);
     isParsed_ = false;
     needsSolve_ = true;
 }
@@ -140,163 +211,196 @@ clsEquation::VariableMap& clsEquation::vars() {
     return *vars_;
 }
 
+std::string_view clsEquation::textOf(const Token& token) const {
+    return std::string_view(tokenText_).substr(token.textOffset, token.textLength);
+}
+
+void clsEquation::appendToken(const Token& token) {
+    if (tokens_.size() >= kMaxTokens) raiseOverflow();
+    tokens_.push_back(token);
+}
+
+void clsEquation::closePending(int& pendingKind, std::size_t pendingStart, int depth) {
+    if (pendingKind == kPendingNothing) return;
+    Token token;
+    token.textOffset = static_cast<std::uint32_t>(pendingStart);
+    token.textLength = static_cast<std::uint16_t>(tokenText_.size() - pendingStart);
+    const std::string_view text = textOf(token);
+    if (pendingKind == kPendingName) {
+        token.kind = TokenKind::Name;
+        token.priority = static_cast<std::int16_t>(depth + 6);
+        if (text == "pi") token.nameKind = NameKind::Pi;
+        else if (text == "e") token.nameKind = NameKind::E;
+        else if (text == "rnd") token.nameKind = NameKind::Rnd;
+    } else {
+        // A malformed number fails only when its value is needed.
+        token.kind = TokenKind::Number;
+        switch (readNumber(text, token.value)) {
+        case NumberRead::Valid: token.numberStatus = NumberStatus::Valid; break;
+        case NumberRead::Malformed: token.numberStatus = NumberStatus::Malformed; break;
+        case NumberRead::TooLarge: token.numberStatus = NumberStatus::TooLarge; break;
+        }
+    }
+    appendToken(token);
+    pendingKind = kPendingNothing;
+}
+
 // ---------------------------------------------------------------------------
 // Parsing: tokens, their priorities and the evaluation order. Precedence and
 // grouping live entirely in the priorities: every "(" raises the depth by 7,
 // and within one depth groups come first, then names, "^", unary minus,
 // "* / \", "%", and "+ -" last.
 
-void clsEquation::appendToken(Token&& token, int priority) {
-    if (tokens_.size() >= kMaxTokens) raiseOverflow();
-    tokens_.push_back(std::move(token));
-    priorities_.push_back(static_cast<std::int16_t>(priority));
-}
-
-void clsEquation::closePending(std::string& pending, int& pendingKind, int depth) {
-    if (pendingKind == kPendingNothing) return;
-    Token token;
-    if (pendingKind == kPendingName) {
-        token.kind = TokenKind::Name;
-        if (pending == "pi") token.nameKind = NameKind::Pi;
-        else if (pending == "e") token.nameKind = NameKind::E;
-        else if (pending == "rnd") token.nameKind = NameKind::Rnd;
-        token.text = std::move(pending);
-        appendToken(std::move(token), depth + 6);
-    } else {
-        // A number is one or more digits with at most one point; anything else
-        // fails only when its value is needed.
-        token.kind = TokenKind::Number;
-        const auto points = std::count(pending.begin(), pending.end(), '.');
-        if (points > 1 || pending.size() == static_cast<std::size_t>(points)) {
-            token.numberStatus = NumberStatus::Malformed;
-        } else {
-            const auto read = std::from_chars(pending.data(), pending.data() + pending.size(),
-                                              token.value, std::chars_format::fixed);
-            if (read.ec == std::errc::result_out_of_range) {
-                // Too large if a digit before the point is not zero; else too small to tell from 0.
-                const bool large = std::any_of(pending.begin(), std::find(pending.begin(), pending.end(), '.'),
-                                               [](char c) { return c != '0'; });
-                token.numberStatus = large ? NumberStatus::TooLarge : NumberStatus::Valid;
-                token.value = 0;
-            }
-        }
-        token.text = std::move(pending);
-        appendToken(std::move(token), 0);
-    }
-    pending.clear();
-    pendingKind = kPendingNothing;
-}
-
 void clsEquation::Parse() {
     hasTokens_ = true;
     tokens_.clear();
-    priorities_.clear();
+    tokenText_.clear();
     evalOrder_.clear();
 
     if (characterCount(equationText_) > kMaxCharacters) raiseOverflow();
+    tokens_.reserve(32);
+    evalOrder_.reserve(32);
+
+    // Kinds of the open groups: a comma only separates function arguments.
+    thread_local std::vector<char> groups;
+    groups.clear();
 
     int depth = 0;
-    std::string pending;
     int pendingKind = kPendingNothing;
+    std::size_t pendingStart = 0;
     bool operand = false;
     // A value straight after ")" would otherwise be silently ignored, and a
     // comma outside an argument list would cut the expression short (a typed
     // decimal comma): both are refused once the text balances.
     bool afterClose = false;
     bool misplaced = false;
-    std::vector<char> groups;
 
-    auto operatorToken = [](TokenKind kind, char op) {
+    auto append = [&](TokenKind kind, char op, int priority) {
         Token token;
         token.kind = kind;
         token.op = op;
-        token.text.assign(1, op);
-        return token;
+        token.priority = static_cast<std::int16_t>(priority);
+        appendToken(token);
     };
-    auto openGroup = [&](Token&& opener, char groupKind) {
+    auto openGroup = [&](Token& opener, char groupKind) {
         if (depth + 14 > kShortMax) raiseOverflow();
-        appendToken(std::move(opener), depth + 7);
+        opener.priority = static_cast<std::int16_t>(depth + 7);
+        appendToken(opener);
         groups.push_back(groupKind);
         depth += 7;
         operand = false;
     };
 
     for (const char c : equationText_) {
-        if (isLetter(c)) {
-            if (afterClose) misplaced = true;
-            if (pendingKind == kPendingNumber) {
-                closePending(pending, pendingKind, depth);
-                appendToken(operatorToken(TokenKind::Operator, '*'), depth + 3);
-            }
-            if (pendingKind == kPendingNothing) pendingKind = kPendingName;
-            pending += c;
-            operand = true;
-        } else if (isDigitOrPoint(c)) {
-            if (afterClose) misplaced = true;
-            if (pendingKind == kPendingNothing) pendingKind = kPendingNumber;
-            pending += c;
-            operand = true;
-        } else if (c == '(') {
-            if (afterClose) misplaced = true;
-            if (pendingKind == kPendingName) {
-                Token opener;
-                opener.kind = TokenKind::Opener;
-                opener.text = std::move(pending);
-                opener.text += '(';
-                opener.function = functions::find(opener.text);
-                pending.clear();
-                pendingKind = kPendingNothing;
-                openGroup(std::move(opener), kFunctionGroup);
-            } else {
-                if (pendingKind == kPendingNumber) {
-                    closePending(pending, pendingKind, depth);
-                    appendToken(operatorToken(TokenKind::Operator, '*'), depth + 3);
-                }
-                openGroup(operatorToken(TokenKind::OpenParen, '('), kPlainGroup);
-            }
-        } else if (c == '*' || c == '/' || c == '\\' || c == '+' || c == '^' || c == '%') {
-            closePending(pending, pendingKind, depth);
-            int priority = depth + 1;
-            if (c == '*' || c == '/' || c == '\\') priority = depth + 3;
-            else if (c == '^') priority = depth + 5;
-            else if (c == '%') priority = depth + 2;
-            appendToken(operatorToken(TokenKind::Operator, c), priority);
-            operand = false;
-        } else if (c == '-') {
-            closePending(pending, pendingKind, depth);
-            if (operand) appendToken(operatorToken(TokenKind::Operator, '-'), depth + 1);
-            else appendToken(operatorToken(TokenKind::Negate, '~'), depth + 4);
-            operand = false;
-        } else if (c == ',') {
-            closePending(pending, pendingKind, depth);
-            if (groups.empty() || groups.back() != kFunctionGroup) misplaced = true;
-            appendToken(Token{}, 0);
-            operand = false;
-        } else if (c == ')') {
-            closePending(pending, pendingKind, depth);
-            appendToken(operatorToken(TokenKind::CloseParen, ')'), depth);
+        const auto kind = kClassOf[static_cast<unsigned char>(c)];
+        if (kind == kSkip) continue;  // blanks and other signs, even inside a number or a name
+        if (kind == kClose) {
+            closePending(pendingKind, pendingStart, depth);
+            append(TokenKind::CloseParen, ')', depth);
             if (depth - 7 < kShortMin) raiseOverflow();
             depth -= 7;
             if (!groups.empty()) groups.pop_back();
             operand = true;
             afterClose = true;
             continue;
-        } else {
-            continue;  // blanks and any other sign are skipped, even inside a number or a name
         }
+        if (afterClose && (kind == kLetter || kind == kDigit || kind == kOpen)) misplaced = true;
         afterClose = false;
+
+        switch (kind) {
+        case kLetter:
+            if (pendingKind == kPendingNumber) {
+                closePending(pendingKind, pendingStart, depth);
+                append(TokenKind::Operator, '*', depth + 3);  // "3i", "2pi"
+            }
+            if (pendingKind == kPendingNothing) {
+                pendingKind = kPendingName;
+                pendingStart = tokenText_.size();
+            }
+            tokenText_ += c;
+            operand = true;
+            break;
+        case kDigit:
+            if (pendingKind == kPendingNothing) {
+                pendingKind = kPendingNumber;
+                pendingStart = tokenText_.size();
+            }
+            tokenText_ += c;  // also after a name: "x2", "log10"
+            operand = true;
+            break;
+        case kOpen:
+            if (pendingKind == kPendingName) {
+                tokenText_ += '(';
+                Token opener;
+                opener.kind = TokenKind::Opener;
+                opener.textOffset = static_cast<std::uint32_t>(pendingStart);
+                opener.textLength = static_cast<std::uint16_t>(tokenText_.size() - pendingStart);
+                if (const auto f = functions::find(textOf(opener))) {
+                    opener.known = true;
+                    opener.function = *f;
+                }
+                pendingKind = kPendingNothing;
+                openGroup(opener, kFunctionGroup);
+            } else {
+                if (pendingKind == kPendingNumber) {
+                    closePending(pendingKind, pendingStart, depth);
+                    append(TokenKind::Operator, '*', depth + 3);  // "2(1+i)"
+                }
+                Token open;
+                open.kind = TokenKind::OpenParen;
+                openGroup(open, kPlainGroup);
+            }
+            break;
+        case kProductOrQuotient:
+        case kPlus:
+        case kPower:
+        case kRemainder: {
+            closePending(pendingKind, pendingStart, depth);
+            const int priority = kind == kProductOrQuotient ? depth + 3
+                                 : kind == kPower         ? depth + 5
+                                 : kind == kRemainder     ? depth + 2
+                                                          : depth + 1;
+            append(TokenKind::Operator, c, priority);
+            operand = false;
+            break;
+        }
+        case kMinus:
+            closePending(pendingKind, pendingStart, depth);
+            if (operand) append(TokenKind::Operator, '-', depth + 1);
+            else append(TokenKind::Negate, '~', depth + 4);
+            operand = false;
+            break;
+        case kComma:
+            closePending(pendingKind, pendingStart, depth);
+            if (groups.empty() || groups.back() != kFunctionGroup) misplaced = true;
+            append(TokenKind::Comma, 0, 0);
+            operand = false;
+            break;
+        default: break;
+        }
     }
-    closePending(pending, pendingKind, depth);
+    closePending(pendingKind, pendingStart, depth);
 
     if (depth != 0) raiseUnbalancedParentheses();
     if (misplaced) raiseInvalidExpression();
 
     for (std::size_t k = 0; k < tokens_.size(); ++k) {
-        if (priorities_[k] >= 1) evalOrder_.push_back(static_cast<std::int32_t>(k + 1));
+        if (tokens_[k].priority >= 1) evalOrder_.push_back(static_cast<std::int32_t>(k + 1));
     }
-    std::stable_sort(evalOrder_.begin(), evalOrder_.end(), [this](std::int32_t a, std::int32_t b) {
-        return priorities_[static_cast<std::size_t>(a - 1)] > priorities_[static_cast<std::size_t>(b - 1)];
-    });
+    // Highest priority first; equal priorities keep their order in the text.
+    auto higher = [this](std::int32_t a, std::int32_t b) {
+        return tokens_[static_cast<std::size_t>(a - 1)].priority > tokens_[static_cast<std::size_t>(b - 1)].priority;
+    };
+    if (evalOrder_.size() <= 32) {
+        for (std::size_t k = 1; k < evalOrder_.size(); ++k) {
+            const std::int32_t entry = evalOrder_[k];
+            std::size_t at = k;
+            for (; at > 0 && higher(entry, evalOrder_[at - 1]); --at) evalOrder_[at] = evalOrder_[at - 1];
+            evalOrder_[at] = entry;
+        }
+    } else {
+        std::stable_sort(evalOrder_.begin(), evalOrder_.end(), higher);
+    }
     isParsed_ = true;
 }
 
@@ -304,27 +408,25 @@ void clsEquation::Parse() {
 // Evaluation: the tokens are laid out in slots 1..n and each entry of the
 // evaluation order takes its operands from the nearest non-empty slots. The
 // non-empty slots are chained both ways so that finding a neighbour does not
-// walk over long runs of emptied slots.
+// walk over long runs of emptied slots. Slot 0 and slot n + 1 stand for "none".
 
 std::int32_t clsEquation::NextNonNull(std::int32_t position) const {
-    const std::int32_t next = next_[static_cast<std::size_t>(position)];
-    return next == static_cast<std::int32_t>(tokens_.size()) + 1 ? 0 : next;
+    const std::int32_t next = slots_[position].next;
+    return next == lastSlot_ ? 0 : next;
 }
 
-std::int32_t clsEquation::PrevNonNull(std::int32_t position) const {
-    return prev_[static_cast<std::size_t>(position)];
-}
+std::int32_t clsEquation::PrevNonNull(std::int32_t position) const { return slots_[position].prev; }
 
 void clsEquation::emptySlot(std::int32_t position) {
-    const auto p = static_cast<std::size_t>(position);
-    next_[static_cast<std::size_t>(prev_[p])] = next_[p];
-    prev_[static_cast<std::size_t>(next_[p])] = prev_[p];
-    slots_[p].kind = Slot::Kind::Empty;
+    Slot& slot = slots_[position];
+    slots_[slot.prev].next = slot.next;
+    slots_[slot.next].prev = slot.prev;
+    slot.kind = Slot::Kind::Empty;
 }
 
 double clsEquation::slotValue(std::int32_t position) const {
     if (position == 0) raiseInvalidExpression();
-    const Slot& slot = slots_[static_cast<std::size_t>(position)];
+    const Slot& slot = slots_[position];
     if (slot.kind == Slot::Kind::Number) return slot.value;
     if (slot.kind == Slot::Kind::Text) {
         const Token& token = tokens_[static_cast<std::size_t>(slot.token)];
@@ -339,39 +441,50 @@ double clsEquation::slotValue(std::int32_t position) const {
 double clsEquation::Evaluate() {
     if (!hasTokens_ || tokens_.empty()) raiseInvalidExpression();
 
+    thread_local std::vector<Slot> storage;
     const auto n = static_cast<std::int32_t>(tokens_.size());
-    const auto size = static_cast<std::size_t>(n) + 2;
-    slots_.assign(size, Slot{});
-    next_.resize(size);
-    prev_.resize(size);
+    storage.resize(static_cast<std::size_t>(n) + 2);
+    slots_ = storage.data();
+    lastSlot_ = n + 1;
+
     std::int32_t last = 0;
+    slots_[0] = Slot{};
     for (std::int32_t k = 1; k <= n; ++k) {
-        if (tokens_[static_cast<std::size_t>(k - 1)].kind == TokenKind::Comma) continue;
-        Slot& slot = slots_[static_cast<std::size_t>(k)];
+        Slot& slot = slots_[k];
+        if (tokens_[static_cast<std::size_t>(k - 1)].kind == TokenKind::Comma) {
+            slot.kind = Slot::Kind::Empty;  // a comma only separates
+            continue;
+        }
         slot.kind = Slot::Kind::Text;
         slot.token = k - 1;
-        next_[static_cast<std::size_t>(last)] = k;
-        prev_[static_cast<std::size_t>(k)] = last;
+        slot.prev = last;
+        slots_[last].next = k;
         last = k;
     }
-    next_[static_cast<std::size_t>(last)] = n + 1;
-    prev_[static_cast<std::size_t>(n) + 1] = last;
+    slots_[last].next = lastSlot_;
+    slots_[lastSlot_] = Slot{};
+    slots_[lastSlot_].prev = last;
 
     auto closingOf = [&](std::size_t& entry) {
         // The opener's own ")" is always the next entry of the order.
         if (entry + 1 >= evalOrder_.size()) raiseInvalidExpression();
         const std::int32_t q = evalOrder_[++entry];
-        const Slot& slot = slots_[static_cast<std::size_t>(q)];
+        const Slot& slot = slots_[q];
         if (slot.kind != Slot::Kind::Text ||
             tokens_[static_cast<std::size_t>(slot.token)].kind != TokenKind::CloseParen) {
             raiseInvalidExpression();
         }
         return q;
     };
+    auto setNumber = [&](std::int32_t position, double value) {
+        Slot& slot = slots_[position];
+        slot.kind = Slot::Kind::Number;
+        slot.value = value;
+    };
 
     for (std::size_t entry = 0; entry < evalOrder_.size(); ++entry) {
         const std::int32_t p = evalOrder_[entry];
-        Slot& slot = slots_[static_cast<std::size_t>(p)];
+        const Slot& slot = slots_[p];
         if (slot.kind != Slot::Kind::Text) raiseInvalidExpression();
         const Token& token = tokens_[static_cast<std::size_t>(slot.token)];
 
@@ -380,8 +493,7 @@ double clsEquation::Evaluate() {
             const std::int32_t m = NextNonNull(p);
             const double value = -slotValue(m);
             emptySlot(m);
-            slot.kind = Slot::Kind::Number;
-            slot.value = value;
+            setNumber(p, value);
             break;
         }
         case TokenKind::Operator: {
@@ -400,9 +512,7 @@ double clsEquation::Evaluate() {
             case '%': value = integerRemainder(a, b); break;
             default: raiseInvalidExpression();
             }
-            Slot& left = slots_[static_cast<std::size_t>(l)];
-            left.kind = Slot::Kind::Number;
-            left.value = value;
+            setNumber(l, value);
             emptySlot(r);
             emptySlot(p);
             break;
@@ -412,11 +522,14 @@ double clsEquation::Evaluate() {
             const std::int32_t m = NextNonNull(p);
             if (m != 0 && m < q) {
                 // Only the group's first value counts.
-                slot = slots_[static_cast<std::size_t>(m)];
+                Slot& target = slots_[p];
+                const Slot& inner = slots_[m];
+                target.kind = inner.kind;
+                target.token = inner.token;
+                target.value = inner.value;
                 emptySlot(m);
             } else {
-                slot.kind = Slot::Kind::Number;
-                slot.value = 0;
+                setNumber(p, 0);
             }
             emptySlot(q);
             break;
@@ -425,16 +538,15 @@ double clsEquation::Evaluate() {
             const std::int32_t q = closingOf(entry);
             const std::int32_t f = NextNonNull(p);
             const std::int32_t g = PrevNonNull(q);
-            if (f == 0 || f >= q) raiseMissingArgument(token.text);
+            if (f == 0 || f >= q) raiseMissingArgument(textOf(token));
             const double x = slotValue(f);
             const double y = slotValue(g);
-            if (!token.function) raiseUndefinedFunction(token.text);
-            const double value = functions::call(*token.function, x, y, grausValue_ != 0);
+            if (!token.known) raiseUndefinedFunction(textOf(token));
+            const double value = functions::call(token.function, x, y, grausValue_ != 0);
             emptySlot(g);
             if (f != g) emptySlot(f);
             emptySlot(q);
-            slot.kind = Slot::Kind::Number;
-            slot.value = value;
+            setNumber(p, value);
             break;
         }
         case TokenKind::Name: {
@@ -445,14 +557,13 @@ double clsEquation::Evaluate() {
             case NameKind::Rnd: value = nextRandom(); break;
             case NameKind::Variable: {
                 const auto& map = vars();
-                const auto found = map.find(token.text);
-                if (found == map.end()) raiseUndefinedVariable(token.text);
+                const auto found = map.find(textOf(token));
+                if (found == map.end()) raiseUndefinedVariable(textOf(token));
                 value = found->second;
                 break;
             }
             }
-            slot.kind = Slot::Kind::Number;
-            slot.value = value;
+            setNumber(p, value);
             break;
         }
         default: raiseInvalidExpression();

@@ -55,20 +55,27 @@ private:
     enum class NumberStatus : std::uint8_t { Valid, Malformed, TooLarge };
     enum class NameKind : std::uint8_t { Variable, Pi, E, Rnd };
 
+    // A token's text (names, openers and numbers) lives in tokenText_.
     struct Token {
         TokenKind kind = TokenKind::Comma;
-        char op = 0;                                   // Operator: + - * / \ ^ %
+        char op = 0;                                      // Operator: + - * / \ ^ %
         NumberStatus numberStatus = NumberStatus::Valid;  // Number
-        NameKind nameKind = NameKind::Variable;        // Name
-        std::optional<functions::Function> function;   // Opener, when known
-        double value = 0;                              // Number, when valid
-        std::string text;                              // as typed, lower case
+        NameKind nameKind = NameKind::Variable;           // Name
+        bool known = false;                               // Opener: in the function table
+        functions::Function function{};                   // Opener, when known
+        std::int16_t priority = 0;
+        std::uint16_t textLength = 0;
+        std::uint32_t textOffset = 0;
+        double value = 0;                                 // Number, when valid
     };
 
+    // One slot of the evaluation, chained to its non-empty neighbours.
     struct Slot {
         enum class Kind : std::uint8_t { Empty, Text, Number };
         Kind kind = Kind::Empty;
         std::int32_t token = 0;  // Text: index into tokens_
+        std::int32_t next = 0;
+        std::int32_t prev = 0;
         double value = 0;        // Number
     };
 
@@ -77,8 +84,9 @@ private:
     void Parse();
     double Evaluate();
 
-    void appendToken(Token&& token, int priority);
-    void closePending(std::string& pending, int& pendingKind, int depth);
+    std::string_view textOf(const Token& token) const;
+    void appendToken(const Token& token);
+    void closePending(int& pendingKind, std::size_t pendingStart, int depth);
 
     VariableMap& vars();
     double slotValue(std::int32_t position) const;
@@ -94,13 +102,13 @@ private:
     double resultValue_ = 0;
     bool hasTokens_ = false;
     std::vector<Token> tokens_;
+    std::string tokenText_;
     std::vector<std::int32_t> evalOrder_;
 
-    // Working storage, kept only so that repeated evaluations reuse it.
-    std::vector<std::int16_t> priorities_;
-    std::vector<Slot> slots_;
-    std::vector<std::int32_t> next_;
-    std::vector<std::int32_t> prev_;
+    // The slots of the evaluation under way (working storage shared by the
+    // objects of a thread; valid only inside Evaluate).
+    Slot* slots_ = nullptr;
+    std::int32_t lastSlot_ = 0;
 };
 
 }  // namespace tarvelos

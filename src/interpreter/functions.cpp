@@ -96,8 +96,9 @@ double remainder32(double x, double y) {
 }  // namespace
 
 std::optional<Function> find(std::string_view opener) {
+    if (opener.empty()) return std::nullopt;
     for (const auto& [text, f] : kOpeners) {
-        if (text == opener) return f;
+        if (text.size() == opener.size() && text[0] == opener[0] && text == opener) return f;
     }
     return std::nullopt;
 }

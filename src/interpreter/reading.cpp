@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "interpreter/errors.h"
 #include "interpreter/number_text.h"
@@ -35,25 +36,32 @@ NumeroComplexo LerComplexo(clsEquation& eq, std::string_view text) {
     eq.Solve();
     z.real = eq.Solution();
 
-    eq.setEquation(trimmed + "-(" + numberText(z.real) + ")");
-    eq.setVar("i", 1);
-    eq.Solve();
-    z.imag = eq.Solution();
-
-    // Two values fit any text; a third one tells whether it was a + bi at all
-    // ("i^2" or "(1+i)^2" would otherwise read as some other number).
-    double atTwo = 0;
+    // Two values fit any text; a third one, at i = 2, tells whether it was
+    // a + bi at all ("i^2" or "(1+i)^2" would otherwise read as some other
+    // number). It reuses the parse just made; its verdict waits until the
+    // usual second reading has raised whatever it raises.
+    std::optional<double> atTwo;
     try {
-        eq.setEquation(trimmed);
         eq.setVar("i", 2);
         eq.Solve();
         atTwo = eq.Solution();
     } catch (const InterpreterError&) {
-        raiseInvalidExpression();  // it had values at 0 and 1 but none at 2: not a + bi
+        // judged below
     }
+
+    std::string second = trimmed;
+    second += "-(";
+    second += numberText(z.real);
+    second += ')';
+    eq.setEquation(second);
+    eq.setVar("i", 1);
+    eq.Solve();
+    z.imag = eq.Solution();
+
+    if (!atTwo) raiseInvalidExpression();  // values at 0 and 1 but none at 2: not a + bi
     const double expected = z.real + 2 * z.imag;
-    const double scale = std::max({std::fabs(z.real), std::fabs(2 * z.imag), std::fabs(atTwo)});
-    if (!(std::fabs(atTwo - expected) <= 1e-9 * scale)) raiseInvalidExpression();
+    const double scale = std::max({std::fabs(z.real), std::fabs(2 * z.imag), std::fabs(*atTwo)});
+    if (!(std::fabs(*atTwo - expected) <= 1e-9 * scale)) raiseInvalidExpression();
     return z;
 }
 
@@ -80,10 +88,14 @@ std::string FormatarComplexo(double p, double q) {
         text += 'i';
     }
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
-    for (auto at = text.find("+-"); at != std::string::npos; at = text.find("+-", at)) {
-        text.replace(at, 2, "-");
+    // Every "+-" becomes "-": the "+" before a negative part goes.
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '+' && k + 1 < text.size() && text[k + 1] == '-') continue;
+        result += text[k];
     }
-    return text;
+    return result;
 }
 
 }  // namespace tarvelos

@@ -1,6 +1,8 @@
 // The interpreter object, its grammar and its errors.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,31 @@ TEST(Grammar, Values) {
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(evaluate(c.text, c.i), c.expected) << show(c.text) << " with i = " << c.i;
+    }
+}
+
+// Typed decimals are read as the nearest double, short or long.
+TEST(Grammar, NumbersAreReadCorrectlyRounded) {
+    std::vector<std::string> texts = {"0.1", "3.18198051533946", "123456789012345", "1234567890123456789",
+                                      "0.000000000000000000000000123", "9007199254740993", ".5", "5.",
+                                      "00000.30000000000000000000001", "179769313486231570000000000000000000000"};
+    std::uint64_t state = 12345;
+    for (int k = 0; k < 2000; ++k) {
+        std::string text;
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int length = 1 + static_cast<int>((state >> 33) % 24);
+        const int point = static_cast<int>((state >> 20) % static_cast<std::uint64_t>(length + 1));
+        for (int d = 0; d < length; ++d) {
+            if (d == point) text += '.';
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            text += static_cast<char>('0' + (state >> 40) % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const auto& text : texts) {
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+        EXPECT_EQ(evaluate(text), expected) << show(text);
     }
 }
 
