@@ -7,6 +7,7 @@
 #include <QPen>
 #include <cmath>
 
+#include "interpreter/arithmetic.h"
 #include "interpreter/number_text.h"
 #include "toolkit/fonts.h"
 
@@ -39,6 +40,7 @@ PictureBox::PictureBox(QWidget* parent, bool border) : QWidget(parent), border_(
 // --- size and scale -------------------------------------------------------------
 
 void PictureBox::setScalePixels() {
+  followSize();
   pixelScale_ = true;
   left_ = 0;
   top_ = 0;
@@ -47,18 +49,21 @@ void PictureBox::setScalePixels() {
 }
 
 void PictureBox::setScale(double left, double top, double right, double bottom) {
+  followSize();
   pixelScale_ = false;
-  left_ = static_cast<float>(left);
-  top_ = static_cast<float>(top);
-  width_ = static_cast<float>(right) - left_;
-  height_ = static_cast<float>(bottom) - top_;
+  left_ = toSingle(left);
+  top_ = toSingle(top);
+  width_ = toSingle(static_cast<double>(toSingle(right)) - left_);
+  height_ = toSingle(static_cast<double>(toSingle(bottom)) - top_);
 }
 
 QPointF PictureBox::toDevice(double x, double y) const {
+  followSize();
   return QPointF((x - left_) * image_.width() / width_, (y - top_) * image_.height() / height_);
 }
 
 QPointF PictureBox::toUser(QPointF device) const {
+  followSize();
   return QPointF(left_ + device.x() * width_ / image_.width(),
                  top_ + device.y() * height_ / image_.height());
 }
@@ -68,7 +73,12 @@ QPoint PictureBox::toPixel(double x, double y) const {
   return QPoint(nearest(d.x()), nearest(d.y()));
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) {
+const QImage& PictureBox::image() const {
+  followSize();
+  return image_;
+}
+
+void PictureBox::followSize() const {
   const QSize interior(std::max(1, width() - 2 * border_), std::max(1, height() - 2 * border_));
   if (interior == image_.size()) return;
   QImage grown(interior, QImage::Format_RGB32);
@@ -78,8 +88,13 @@ void PictureBox::resizeEvent(QResizeEvent*) {
     p.drawImage(0, 0, image_);
   }
   image_ = grown;
-  if (pixelScale_) setScalePixels();
+  if (pixelScale_) {
+    width_ = static_cast<float>(image_.width());
+    height_ = static_cast<float>(image_.height());
+  }
 }
+
+void PictureBox::resizeEvent(QResizeEvent*) { followSize(); }
 
 // --- image and colours ------------------------------------------------------------
 
@@ -89,6 +104,7 @@ void PictureBox::setBackColour(const QColor& colour) {
 }
 
 void PictureBox::cls() {
+  followSize();
   image_.fill(back_);
   currentX_ = left_;
   currentY_ = top_;
@@ -98,6 +114,7 @@ void PictureBox::cls() {
 // --- painting ------------------------------------------------------------------------
 
 void PictureBox::beginPainter(QPainter& painter) {
+  followSize();
   painter.begin(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -123,7 +140,7 @@ QPen PictureBox::strokePen(const QColor& colour) const {
     pen.setStyle(Qt::SolidLine);
   } else {
     pen.setWidth(0);  // cosmetic: one pixel whatever the transformation
-    pen.setCapStyle(Qt::FlatCap);
+    pen.setCapStyle(Qt::SquareCap);  // both end pixels drawn
     if (penStyle_ == PenStyle::Dot) pen.setDashPattern({1.0, 2.0});
   }
   return pen;
@@ -157,10 +174,23 @@ void PictureBox::pset(double x, double y, const QColor& colour) {
     painter.setPen(QPen(colour, 0));
     painter.drawPoint(p);
   } else {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
+    // A round dot as wide as the pen, one span a row, so that every pixel is
+    // painted once (the raster modes depend on it).
     const double r = penWidth_ / 2.0;
-    painter.drawEllipse(QPointF(p.x() + 0.5, p.y() + 0.5), r, r);
+    const double shift = penWidth_ % 2 == 0 ? 0.5 : 0.0;
+    const int low = -(penWidth_ / 2);
+    const int high = low + penWidth_ - 1;
+    for (int dy = low; dy <= high; ++dy) {
+      int first = 1, last = 0;
+      for (int dx = low; dx <= high; ++dx) {
+        const double ex = dx + shift, ey = dy + shift;
+        if (ex * ex + ey * ey <= r * r) {
+          if (first > last) first = dx;
+          last = dx;
+        }
+      }
+      if (first <= last) painter.fillRect(QRect(p.x() + first, p.y() + dy, last - first + 1, 1), colour);
+    }
   }
   const int grow = penWidth_ / 2 + 2;
   endPainter(painter, QRect(p, p).adjusted(-grow, -grow, grow, grow));
@@ -229,11 +259,13 @@ void PictureBox::printNumber(double value, const QString& after, bool endLine) {
 }
 
 double PictureBox::textWidth(const QString& text) const {
+  followSize();
   return QFontMetrics(currentFont()).horizontalAdvance(text) * static_cast<double>(width_) /
          image_.width();
 }
 
 double PictureBox::textHeight(const QString&) const {
+  followSize();
   return QFontMetrics(currentFont()).height() * static_cast<double>(height_) / image_.height();
 }
 

@@ -46,8 +46,8 @@ class PictureBox : public QWidget {
   explicit PictureBox(QWidget* parent = nullptr, bool border = true);
 
   // --- size and scale ---------------------------------------------------------
-  int interiorWidth() const { return image_.width(); }
-  int interiorHeight() const { return image_.height(); }
+  int interiorWidth() const { return image().width(); }
+  int interiorHeight() const { return image().height(); }
   int borderWidth() const { return border_; }
 
   // Pixel scale: the user coordinates are the interior's pixels.
@@ -67,7 +67,7 @@ class PictureBox : public QWidget {
   QPoint toPixel(double x, double y) const;
 
   // --- image and colours --------------------------------------------------------
-  const QImage& image() const { return image_; }
+  const QImage& image() const;
   QColor backColour() const { return back_; }
   // A new background colour wipes the drawing to it.
   void setBackColour(const QColor& colour);
@@ -148,6 +148,9 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The image follows the box's size at once, also while the box is hidden
+  // (when Qt holds its resize event back until it is shown).
+  void followSize() const;
   void beginPainter(QPainter& painter);
   void endPainter(QPainter& painter, const QRect& touched);
   QPen strokePen(const QColor& colour) const;
@@ -155,11 +158,11 @@ class PictureBox : public QWidget {
   QPointF eventPosition(const QPointF& widgetPos) const;
   static int shiftState(Qt::KeyboardModifiers modifiers);
 
-  QImage image_;
+  mutable QImage image_;
   QColor back_ = Qt::white;
   int border_ = 2;
-  float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
-  bool pixelScale_ = true;
+  mutable float left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  mutable bool pixelScale_ = true;
 
   QColor fore_ = Qt::black;
   int penWidth_ = 1;

@@ -1,0 +1,121 @@
+#include "toolkit/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/shape.h"
+
+namespace tarvelos::toolkit {
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const QString& name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+void place(QWidget* widget, Twips at) { placeTwips(widget, at.left, at.top, at.width, at.height); }
+
+void styleText(QWidget* widget, const Look& look) {
+  widget->setFont(mapFont(look.face, look.size, look.bold));
+  setTextColour(widget, look.colour);
+}
+
+}  // namespace
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, Twips at,
+                     const Look& look) {
+  auto* frame = named(new QGroupBox(caption, parent), name);
+  styleText(frame, look);
+  place(frame, at);
+  return frame;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, Twips at, const Look& look) {
+  auto* label = named(new QLabel(text, parent), name);
+  styleText(label, look);
+  label->setAlignment(look.align);
+  label->setWordWrap(look.wrap);
+  if (look.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  place(label, at);
+  return label;
+}
+
+QLabel* makeAutoLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                      const Look& look) {
+  auto* label = named(new QLabel(text, parent), name);
+  styleText(label, look);
+  label->setAlignment(look.align);
+  label->adjustSize();
+  moveTwips(label, left, top);
+  return label;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QString& text, Twips at,
+                       const Look& look) {
+  auto* box = named(new QLineEdit(text, parent), name);
+  styleText(box, look);
+  box->setAlignment(look.align);
+  place(box, at);
+  return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Twips at,
+                        const QString& tooltip, const Look& look) {
+  auto* button = named(new QPushButton(caption, parent), name);
+  styleText(button, look);
+  if (!tooltip.isEmpty()) button->setToolTip(tooltip);
+  place(button, at);
+  return button;
+}
+
+QToolButton* makePictureButton(QWidget* parent, const QString& name, const QPixmap& picture,
+                               const QString& caption, Twips at, const QString& tooltip,
+                               const Look& captionLook) {
+  auto* button = named(new QToolButton(parent), name);
+  button->setIcon(QIcon(picture));
+  button->setIconSize(picture.size());
+  if (!caption.isEmpty()) {
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    styleText(button, captionLook);
+  } else {
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
+  if (!tooltip.isEmpty()) button->setToolTip(tooltip);
+  place(button, at);
+  return button;
+}
+
+QLabel* makeImage(QWidget* parent, const QString& name, const QPixmap& picture, Twips at, bool stretch) {
+  auto* image = named(new QLabel(parent), name);
+  image->setPixmap(picture);
+  image->setScaledContents(stretch);
+  place(image, at);
+  return image;
+}
+
+Shape* makeShape(QWidget* parent, const QString& name, Twips at, const QColor& border, int borderWidth) {
+  auto* shape = named(new Shape(parent), name);
+  shape->setBorderColour(border);
+  shape->setBorderWidth(borderWidth);
+  place(shape, at);
+  shape->lower();
+  return shape;
+}
+
+}  // namespace tarvelos::toolkit
