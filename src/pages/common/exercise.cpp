@@ -13,9 +13,9 @@ namespace {
 struct Paragem {};
 }  // namespace
 
-EstiloDeAviso numerosTarvelos() { return {QStringLiteral("Números Tarvelos"), false}; }
-EstiloDeAviso tarvelos() { return {QStringLiteral("Tarvelos"), false}; }
-EstiloDeAviso semTitulo() { return {QString(), true}; }
+EstiloDeAviso avisoNumerosTarvelos() { return {QStringLiteral("Números Tarvelos"), false}; }
+EstiloDeAviso avisoTarvelos() { return {QStringLiteral("Tarvelos"), false}; }
+EstiloDeAviso avisoSimples() { return {QString(), true}; }
 
 clsEquation& Execucao::equacao() {
   if (!equacao_) equacao_ = std::make_unique<clsEquation>();

@@ -25,9 +25,9 @@ struct EstiloDeAviso {
   QString titulo;
   bool simples = false;
 };
-EstiloDeAviso numerosTarvelos();  // information icon, "Números Tarvelos"
-EstiloDeAviso tarvelos();         // information icon, "Tarvelos"
-EstiloDeAviso semTitulo();        // no icon, no title
+EstiloDeAviso avisoNumerosTarvelos();  // information icon, "Números Tarvelos"
+EstiloDeAviso avisoTarvelos();         // information icon, "Tarvelos"
+EstiloDeAviso avisoSimples();          // no icon, no title
 
 // One run of a handler that reads typed input.
 class Execucao {
