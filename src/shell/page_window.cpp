@@ -106,6 +106,11 @@ PageWindow::PageWindow(const QString& formName, QWidget* parent)
 
 PageWindow::~PageWindow() = default;
 
+void PageWindow::setVisible(bool visible) {
+  if (visible) colocarNoLugar(this);
+  QMainWindow::setVisible(visible);
+}
+
 void PageWindow::closeEvent(QCloseEvent* event) {
   // A close request from outside (a window manager's close command) is refused:
   // a page goes only through its own menu, which hides or destroys it directly.

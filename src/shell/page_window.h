@@ -47,6 +47,9 @@ class PageWindow : public QMainWindow {
   // colour dialog, nor when the student comes back from another application).
   virtual void activar() {}
 
+  // Shown the first time at its place on the screen.
+  void setVisible(bool visible) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -81,6 +81,11 @@ QLabel* StartPage::addPicture(const QString& name, int left, int top, int width,
   return picture;
 }
 
+void StartPage::setVisible(bool visible) {
+  if (visible) colocarNoLugar(this);
+  QMainWindow::setVisible(visible);
+}
+
 void StartPage::closeEvent(QCloseEvent* event) {
   // The start page stays open for the whole run; only "Abandonar o programa" ends it.
   event->ignore();

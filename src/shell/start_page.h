@@ -16,6 +16,9 @@ class StartPage : public QMainWindow {
 
   QWidget* area() const { return area_; }
 
+  // Shown the first time at its place on the screen.
+  void setVisible(bool visible) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

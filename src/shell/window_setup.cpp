@@ -11,6 +11,10 @@
 
 namespace tarvelos::shell {
 
+namespace {
+constexpr const char* kLugar = "tarvelosLugar";
+}  // namespace
+
 void configurarJanela(QWidget* window, const QString& formName, const QString& caption) {
   window->setObjectName(formName);
   window->setWindowTitle(caption);
@@ -32,8 +36,18 @@ QWidget* criarAreaCliente(QMainWindow* window, int left, int top, int width, int
   window->setCentralWidget(area);
   window->menuBar()->setNativeMenuBar(false);
   window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  window->setProperty(kLugar, QPoint(toolkit::twips(left), toolkit::twips(top)));
   window->move(toolkit::twips(left), toolkit::twips(top));
   return area;
+}
+
+void colocarNoLugar(QMainWindow* window) {
+  if (window->testAttribute(Qt::WA_WState_Created)) return;
+  // The place is that of the whole window, frame included, as for the viewers.
+  // A layout that settles while the window is first shown would make it count
+  // for the client area alone; settled before, it leaves the place as it is.
+  window->layout()->activate();
+  window->move(window->property(kLugar).toPoint());
 }
 
 }  // namespace tarvelos::shell

@@ -19,6 +19,9 @@ void configurarJanela(QWidget* window, const QString& formName, const QString& c
 // menu bar, at (left, top) twips on the screen, and returns that area.
 QWidget* criarAreaCliente(QMainWindow* window, int left, int top, int width, int height);
 
+// Puts a main window at its place just before it is first shown.
+void colocarNoLugar(QMainWindow* window);
+
 // The entries that show a topic page, in menu order.
 struct EntradaDePagina {
   const char* caption;
