@@ -1,6 +1,8 @@
 #include "interpreter/functions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "interpreter/arithmetic.h"
@@ -13,25 +15,36 @@ namespace {
 
 using F = Function;
 
+// Sorted by text, for a binary search.
 constexpr std::pair<std::string_view, Function> kOpeners[] = {
-    {"abs(", F::Abs},         {"arctg(", F::Arctg},       {"cos(", F::Cos},
-    {"exp(", F::Exp},         {"fix(", F::Fix},           {"int(", F::Int},
-    {"log(", F::Log},         {"rnd(", F::Rnd},           {"sgn(", F::Sgn},
-    {"sin(", F::Sin},         {"sen(", F::Sin},           {"sqr(", F::Sqr},
-    {"tg(", F::Tg},           {"min(", F::Min},           {"max(", F::Max},
-    {"random(", F::Random},   {"mod(", F::Mod},           {"logn(", F::Logn},
-    {"rand(", F::Rand},       {"sec(", F::Sec},           {"cosec(", F::Cosec},
-    {"cotan(", F::Cotg},      {"cotg(", F::Cotg},         {"arcsin(", F::Arcsin},
-    {"arcsen(", F::Arcsin},   {"arccos(", F::Arccos},     {"arcsec(", F::Arcsec},
-    {"arccosec(", F::Arccosec}, {"arccotg(", F::Arccotg}, {"sinh(", F::Sinh},
-    {"senh(", F::Sinh},       {"cosh(", F::Cosh},         {"tgh(", F::Tgh},
-    {"sech(", F::Sech},       {"cosech(", F::Cosech},     {"cotgh(", F::Cotgh},
-    {"arcsinh(", F::Arcsinh}, {"arcsenh(", F::Arcsinh},   {"arccosh(", F::Arccosh},
-    {"arctgh(", F::Arctgh},   {"arcsech(", F::Arcsech},   {"arccosech(", F::Arccosech},
-    {"arccotgh(", F::Arccotgh}, {"log10(", F::Log10},     {"log2(", F::Log2},
-    {"ln(", F::Ln},           {"graus(", F::Graus},       {"rad(", F::Rad},
-    {"mant(", F::Mant},
+    {"abs(", F::Abs},           {"arccos(", F::Arccos},     {"arccosec(", F::Arccosec},
+    {"arccosech(", F::Arccosech}, {"arccosh(", F::Arccosh}, {"arccotg(", F::Arccotg},
+    {"arccotgh(", F::Arccotgh}, {"arcsec(", F::Arcsec},     {"arcsech(", F::Arcsech},
+    {"arcsen(", F::Arcsin},     {"arcsenh(", F::Arcsinh},   {"arcsin(", F::Arcsin},
+    {"arcsinh(", F::Arcsinh},   {"arctg(", F::Arctg},       {"arctgh(", F::Arctgh},
+    {"cos(", F::Cos},           {"cosec(", F::Cosec},       {"cosech(", F::Cosech},
+    {"cosh(", F::Cosh},         {"cotan(", F::Cotg},        {"cotg(", F::Cotg},
+    {"cotgh(", F::Cotgh},       {"exp(", F::Exp},           {"fix(", F::Fix},
+    {"graus(", F::Graus},       {"int(", F::Int},           {"ln(", F::Ln},
+    {"log(", F::Log},           {"log10(", F::Log10},       {"log2(", F::Log2},
+    {"logn(", F::Logn},         {"mant(", F::Mant},         {"max(", F::Max},
+    {"min(", F::Min},           {"mod(", F::Mod},           {"rad(", F::Rad},
+    {"rand(", F::Rand},         {"random(", F::Random},     {"rnd(", F::Rnd},
+    {"sec(", F::Sec},           {"sech(", F::Sech},         {"sen(", F::Sin},
+    {"senh(", F::Sinh},         {"sgn(", F::Sgn},           {"sin(", F::Sin},
+    {"sinh(", F::Sinh},         {"sqr(", F::Sqr},           {"tg(", F::Tg},
+    {"tgh(", F::Tgh},
 };
+
+constexpr bool sortedByText() {
+    for (std::size_t k = 1; k < std::size(kOpeners); ++k) {
+        if (!(kOpeners[k - 1].first < kOpeners[k].first)) return false;
+    }
+    return true;
+}
+static_assert(sortedByText());
+static_assert(std::size(kOpeners) == 49);
+
 
 // Each step of a formula is checked, so a failure names its true cause.
 double quotient(double a, double b) {
@@ -96,10 +109,10 @@ double remainder32(double x, double y) {
 }  // namespace
 
 std::optional<Function> find(std::string_view opener) {
-    if (opener.empty()) return std::nullopt;
-    for (const auto& [text, f] : kOpeners) {
-        if (text.size() == opener.size() && text[0] == opener[0] && text == opener) return f;
-    }
+    const auto* end = std::end(kOpeners);
+    const auto* at = std::lower_bound(std::begin(kOpeners), end, opener,
+                                      [](const auto& entry, std::string_view text) { return entry.first < text; });
+    if (at != end && at->first == opener) return at->second;
     return std::nullopt;
 }
 
