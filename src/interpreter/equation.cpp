@@ -384,22 +384,32 @@ void clsEquation::Parse() {
     if (depth != 0) raiseUnbalancedParentheses();
     if (misplaced) raiseInvalidExpression();
 
-    for (std::size_t k = 0; k < tokens_.size(); ++k) {
-        if (tokens_[k].priority >= 1) evalOrder_.push_back(static_cast<std::int32_t>(k + 1));
-    }
-    // Highest priority first; equal priorities keep their order in the text.
-    auto higher = [this](std::int32_t a, std::int32_t b) {
-        return tokens_[static_cast<std::size_t>(a - 1)].priority > tokens_[static_cast<std::size_t>(b - 1)].priority;
-    };
-    if (evalOrder_.size() <= 32) {
-        for (std::size_t k = 1; k < evalOrder_.size(); ++k) {
-            const std::int32_t entry = evalOrder_[k];
-            std::size_t at = k;
-            for (; at > 0 && higher(entry, evalOrder_[at - 1]); --at) evalOrder_[at] = evalOrder_[at - 1];
-            evalOrder_[at] = entry;
+    // The evaluation order: every token of priority 1 or more, highest
+    // priority first, equal priorities in text order (a counting sort).
+    int highest = 0;
+    for (const Token& token : tokens_) highest = std::max<int>(highest, token.priority);
+    thread_local std::vector<std::int32_t> starts;
+    starts.assign(static_cast<std::size_t>(highest) + 2, 0);
+    std::int32_t entries = 0;
+    for (const Token& token : tokens_) {
+        if (token.priority >= 1) {
+            ++starts[static_cast<std::size_t>(token.priority)];
+            ++entries;
         }
-    } else {
-        std::stable_sort(evalOrder_.begin(), evalOrder_.end(), higher);
+    }
+    std::int32_t at = 0;
+    for (int priority = highest; priority >= 1; --priority) {
+        const std::int32_t count = starts[static_cast<std::size_t>(priority)];
+        starts[static_cast<std::size_t>(priority)] = at;
+        at += count;
+    }
+    evalOrder_.resize(static_cast<std::size_t>(entries));
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+        const int priority = tokens_[k].priority;
+        if (priority >= 1) {
+            evalOrder_[static_cast<std::size_t>(starts[static_cast<std::size_t>(priority)]++)] =
+                static_cast<std::int32_t>(k + 1);
+        }
     }
     isParsed_ = true;
 }

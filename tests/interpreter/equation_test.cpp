@@ -61,6 +61,7 @@ TEST(Grammar, Values) {
         {"(5)", 0, 5},
         {"1)+(2", 0, 1},  // only the final count of parentheses is checked
         {"SIN(PI/2)", 0, 1},
+        {"sin (pi/2)", 0, 1},  // a blank between a name and its "(" is skipped
         {"2\t+\xC3\xA9 3", 0, 5},  // tabs and accented letters are skipped
         {"min(3,1,2)", 0, 2},      // first and last value inside
         {"pi", 0, 3.14159265358979},
