@@ -215,14 +215,14 @@ std::string_view clsEquation::textOf(const Token& token) const {
     return std::string_view(tokenText_).substr(token.textOffset, token.textLength);
 }
 
-void clsEquation::appendToken(const Token& token) {
+clsEquation::Token& clsEquation::newToken() {
     if (tokens_.size() >= kMaxTokens) raiseOverflow();
-    tokens_.push_back(token);
+    return tokens_.emplace_back();
 }
 
 void clsEquation::closePending(int& pendingKind, std::size_t pendingStart, int depth) {
     if (pendingKind == kPendingNothing) return;
-    Token token;
+    Token& token = newToken();
     token.textOffset = static_cast<std::uint32_t>(pendingStart);
     token.textLength = static_cast<std::uint16_t>(tokenText_.size() - pendingStart);
     const std::string_view text = textOf(token);
@@ -241,7 +241,6 @@ void clsEquation::closePending(int& pendingKind, std::size_t pendingStart, int d
         case NumberRead::TooLarge: token.numberStatus = NumberStatus::TooLarge; break;
         }
     }
-    appendToken(token);
     pendingKind = kPendingNothing;
 }
 
@@ -276,19 +275,20 @@ void clsEquation::Parse() {
     bool misplaced = false;
 
     auto append = [&](TokenKind kind, char op, int priority) {
-        Token token;
+        Token& token = newToken();
         token.kind = kind;
         token.op = op;
         token.priority = static_cast<std::int16_t>(priority);
-        appendToken(token);
     };
-    auto openGroup = [&](Token& opener, char groupKind) {
+    auto openGroup = [&](TokenKind kind, char groupKind) -> Token& {
         if (depth + 14 > kShortMax) raiseOverflow();
+        Token& opener = newToken();
+        opener.kind = kind;
         opener.priority = static_cast<std::int16_t>(depth + 7);
-        appendToken(opener);
         groups.push_back(groupKind);
         depth += 7;
         operand = false;
+        return opener;
     };
 
     for (const char c : equationText_) {
@@ -331,8 +331,7 @@ void clsEquation::Parse() {
         case kOpen:
             if (pendingKind == kPendingName) {
                 tokenText_ += '(';
-                Token opener;
-                opener.kind = TokenKind::Opener;
+                Token& opener = openGroup(TokenKind::Opener, kFunctionGroup);
                 opener.textOffset = static_cast<std::uint32_t>(pendingStart);
                 opener.textLength = static_cast<std::uint16_t>(tokenText_.size() - pendingStart);
                 if (const auto f = functions::find(textOf(opener))) {
@@ -340,15 +339,12 @@ void clsEquation::Parse() {
                     opener.function = *f;
                 }
                 pendingKind = kPendingNothing;
-                openGroup(opener, kFunctionGroup);
             } else {
                 if (pendingKind == kPendingNumber) {
                     closePending(pendingKind, pendingStart, depth);
                     append(TokenKind::Operator, '*', depth + 3);  // "2(1+i)"
                 }
-                Token open;
-                open.kind = TokenKind::OpenParen;
-                openGroup(open, kPlainGroup);
+                openGroup(TokenKind::OpenParen, kPlainGroup);
             }
             break;
         case kProductOrQuotient:

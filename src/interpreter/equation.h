@@ -85,7 +85,7 @@ private:
     double Evaluate();
 
     std::string_view textOf(const Token& token) const;
-    void appendToken(const Token& token);
+    Token& newToken();
     void closePending(int& pendingKind, std::size_t pendingStart, int depth);
 
     VariableMap& vars();

@@ -109,10 +109,18 @@ double remainder32(double x, double y) {
 }  // namespace
 
 std::optional<Function> find(std::string_view opener) {
+    // Openers are short: a plain loop beats a library comparison here.
+    auto less = [](std::string_view a, std::string_view b) {
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t k = 0; k < common; ++k) {
+            if (a[k] != b[k]) return a[k] < b[k];
+        }
+        return a.size() < b.size();
+    };
     const auto* end = std::end(kOpeners);
     const auto* at = std::lower_bound(std::begin(kOpeners), end, opener,
-                                      [](const auto& entry, std::string_view text) { return entry.first < text; });
-    if (at != end && at->first == opener) return at->second;
+                                      [&](const auto& entry, std::string_view text) { return less(entry.first, text); });
+    if (at != end && !less(opener, at->first)) return at->second;
     return std::nullopt;
 }
 
