@@ -1,0 +1,86 @@
+#pragma once
+// The product page "MULTIPLICAÇÃO DE TARVELOS": four exercises sharing one
+// drawing window, the product by a real (4), by i and its powers (5), by a pure
+// imaginary (6) and of two complex numbers (7), the last also built step by
+// step by two methods. "Fechar esta página" only hides it, with all it holds.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "pages/common/exercise.h"
+#include "pages/common/step_row.h"
+#include "plane/plane_window.h"
+#include "shell/page_window.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace tarvelos::pages::soma_produto {
+
+// (a + bi)(c + di), computed so that an overflow raises the overflow error.
+NumeroComplexo produto(double a, double b, double c, double d);
+
+class Form1 : public shell::PageWindow {
+ public:
+  Form1();
+  ~Form1() override;
+
+  void carregar() override;
+
+ private:
+  void construirProdutoPorReal();
+  void construirProdutoPorI();
+  void construirProdutoPorImaginarioPuro();
+  void construirProdutoDeDois();
+
+  // A "Dados" run of exercise `numero`: the result box emptied, the view back
+  // to -12..12 on a bare plane, then the exercise's own body.
+  void exercicio(int numero, QLineEdit* resultado,
+                 const std::function<void(Execucao&, bool calcular)>& corpo);
+  // The result's parts into ParteRealResultado / ParteImaginariaResultado, its
+  // text into the result box.
+  void escreverResultado(QLineEdit* resultado, double real, double imaginaria, int casas = 4);
+
+  // Handlers.
+  void Dados4();
+  void Dados5();
+  void potenciaDeI(int expoente);
+  void Dados6();
+  void Dados7();
+  void primeiroPasso(bool metodo2);
+  void Prod(int passo);
+  void ProdLetra(int passo);
+  void Apagar(int index);
+  void Copiar();
+
+  toolkit::PictureBox* Picture1 = nullptr;
+  plane::VistaDoPlano vista_;
+  std::unique_ptr<plane::PlaneWindow> janela_;
+
+  QLineEdit* Zum = nullptr;
+  QLineEdit* Numero = nullptr;
+  QLineEdit* Zdois = nullptr;
+  QLineEdit* Ztres = nullptr;
+  QLineEdit* Zquatro = nullptr;
+  QLineEdit* Zcinco = nullptr;
+  QLineEdit* Zseis = nullptr;
+  QLineEdit* Resultado1 = nullptr;
+  QLineEdit* Resultado2 = nullptr;
+  QLineEdit* Resultado3 = nullptr;
+  QLineEdit* Resultado = nullptr;
+  // Prod1..Prod5 and ProdA..ProdE.
+  QPushButton* ProdN[6] = {};
+  QPushButton* ProdL[6] = {};
+
+  // The numbers of the last exercise run; the later steps read them as they stand.
+  double ParteRealZ1 = 0;
+  double ParteImaginariaZ1 = 0;
+  double ParteRealZ2 = 0;
+  double ParteImaginariaZ2 = 0;
+  double ParteRealResultado = 0;
+  double ParteImaginariaResultado = 0;
+  QString TextoResultado;
+};
+
+}  // namespace tarvelos::pages::soma_produto

@@ -1,0 +1,60 @@
+// The product by a pure imaginary (exercise 6): z1·ki, z1 turned a quarter
+// turn and stretched by k.
+
+#include <QLineEdit>
+
+#include "interpreter/arithmetic.h"
+#include "pages/common/results.h"
+#include "pages/sum_product/form1.h"
+#include "pages/sum_product/pen.h"
+#include "plane/fitting.h"
+
+namespace tarvelos::pages::soma_produto {
+
+void Form1::Dados6() {
+  exercicio(6, Resultado3, [this](Execucao& ex, bool calcular) {
+    const QString vazia = QStringLiteral("Deve escrever um número complexo.");
+    ex.exigirPreenchida(Ztres, vazia, AposAviso::EsvaziarEFocar);
+    ex.exigirPreenchida(Zquatro, vazia, AposAviso::EsvaziarEFocar);
+    Execucao::retirarMais(Ztres);
+    Execucao::retirarMais(Zquatro);
+    const NumeroComplexo z1 = ex.lerComplexo(Ztres);
+    ParteRealZ1 = z1.real;
+    ParteImaginariaZ1 = z1.imag;
+    const NumeroComplexo z2 = ex.lerComplexo(Zquatro);
+    ParteImaginariaZ2 = z2.real;  // must be 0
+    ParteRealZ2 = z2.imag;        // k
+    const double a = ParteRealZ1, b = ParteImaginariaZ1, k = ParteRealZ2;
+    if (a == 0 && b == 0)
+      ex.avisar(QStringLiteral("O número imaginário deve ter a<>0 e b<>0."), Ztres, AposAviso::EsvaziarEFocar);
+    // The notice says "divisor" on this page too.
+    if (ParteImaginariaZ2 != 0)
+      ex.avisar(QStringLiteral("O divisor deve ser um imaginário puro."), Zquatro, AposAviso::EsvaziarEFocar);
+
+    ParteImaginariaZ2 = checkedResult(k * a);
+    const double ka = ParteImaginariaZ2;
+    const double kb = checkedResult(k * b);
+    plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b, k, ka, kb}));
+
+    Caneta caneta(*Picture1);
+    caneta.solida().largura(7);
+    caneta.ponto(a, b, 9);
+    caneta.ponto(0, k, 10);
+    caneta.largura(2);
+    caneta.linha(0, 0, a, b, 9);
+    caneta.linha(0, 0, 0, k, 10);
+    caneta.largura(1).pontilhada();
+    caneta.linha(a, 0, a, b, 9);
+    caneta.linha(0, b, a, b, 9);
+    if (!calcular) return;
+    const double px = -kb, py = ka;
+    caneta.largura(7).ponto(px, py, 12);
+    caneta.largura(2).linha(0, 0, px, py, 12);
+    caneta.largura(1).pontilhada();
+    caneta.linha(px, 0, px, py, 12);
+    caneta.linha(0, py, px, py, 12);
+    escreverResultado(Resultado3, px, py);
+  });
+}
+
+}  // namespace tarvelos::pages::soma_produto

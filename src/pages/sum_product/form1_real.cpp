@@ -1,0 +1,41 @@
+// The product by a real number (exercise 4): k·z, z stretched along its own line.
+
+#include <QLineEdit>
+
+#include "interpreter/arithmetic.h"
+#include "pages/common/results.h"
+#include "pages/sum_product/form1.h"
+#include "pages/sum_product/pen.h"
+#include "plane/fitting.h"
+
+namespace tarvelos::pages::soma_produto {
+
+using plane::Parte;
+
+void Form1::Dados4() {
+  exercicio(4, Resultado1, [this](Execucao& ex, bool calcular) {
+    ex.exigirPreenchida(Zum, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
+    Execucao::retirarMais(Zum);
+    const NumeroComplexo z = ex.lerComplexo(Zum);
+    ParteRealZ1 = z.real;
+    ParteImaginariaZ1 = z.imag;
+    // The factor goes to the interpreter as typed; only its value at i = 0 counts.
+    ParteRealZ2 = ex.lerReal(Numero);
+    const double a = ParteRealZ1, b = ParteImaginariaZ1, k = ParteRealZ2;
+    if (a == 0 && b == 0)
+      ex.avisar(QStringLiteral("O número imaginário deve ter a<>0 e b<>0."), Zum, AposAviso::EsvaziarEFocar);
+
+    ParteImaginariaZ2 = checkedResult(k * a);
+    const double ka = ParteImaginariaZ2;
+    const double kb = checkedResult(k * b);
+    plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b, k, ka, kb}));
+
+    Caneta caneta(*Picture1);
+    caneta.complexo(a, b, 9, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
+    if (!calcular) return;
+    caneta.complexo(ka, kb, 12, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
+    escreverResultado(Resultado1, ka, kb);
+  });
+}
+
+}  // namespace tarvelos::pages::soma_produto

@@ -1,0 +1,227 @@
+#include "pages/sum_product/form4.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "pages/common/results.h"
+#include "pages/sum_product/layout.h"
+#include "plane/axes.h"
+#include "plane/copy.h"
+#include "plane/fitting.h"
+#include "toolkit/geometry.h"
+
+namespace tarvelos::pages::soma_produto {
+
+using toolkit::Look;
+using toolkit::Twips;
+
+namespace {
+
+// The boxes of every frame stand at the frame's left, one under the other; the
+// four picture buttons in two rows at its right.
+constexpr int kCaixaEsquerda = 660;
+constexpr int kCaixaLargura = 1395;
+constexpr int kCaixaAltura = 285;
+constexpr int kDica = 2160;
+constexpr int kBotaoEsquerda = 4020;
+constexpr int kBotaoDireita = 4635;
+constexpr int kBotaoCima = 240;
+constexpr int kBotaoBaixo = 900;
+constexpr int kBotao = 615;
+
+QLabel* rotuloDeResultado(QWidget* frame, const QString& name, int top) {
+  rotulo(frame, QStringLiteral("Resultado:"), 120, top + 45);
+  Look look;
+  look.bold = true;
+  look.colour = vermelho();
+  look.align = Qt::AlignCenter;
+  look.border = true;
+  look.wrap = false;
+  return toolkit::makeLabel(frame, name, QString(), {1320, top, 1575, kCaixaAltura}, look);
+}
+
+QLineEdit* caixa(QWidget* frame, const QString& name, const QString& text, int top, bool segundo) {
+  return caixaDeNumero(frame, name, text, {kCaixaEsquerda, top, kCaixaLargura, kCaixaAltura},
+                       segundo ? verdeEscuro() : azul());
+}
+
+}  // namespace
+
+Form4::Form4() : PageWindow(QStringLiteral("Form4")) {
+  toolkit::placeTwips(titleLabel(), 2265, 240, 5055, 600);
+  titleLabel()->setAlignment(Qt::AlignCenter);
+
+  Picture1 = new toolkit::PictureBox(area());
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
+                                                 plane::Precision::Single);
+
+  construirTranslacao();
+  construirParalelogramo();
+  construirSimetrico();
+  construirSubtraccao();
+  construirConjugado();
+}
+
+Form4::~Form4() = default;
+
+void Form4::construirTranslacao() {
+  rectanguloVermelho(area(), QString(), {9660, 120, 5475, 1815});
+  QGroupBox* f = moldura(area(), QString(), QStringLiteral("A translação"), {9720, 180, 5355, 1695});
+  rotuloZ(f, 120, 300, kCaixaAltura, 1, 9.75, 6.75);
+  Ztres = caixa(f, QStringLiteral("Ztrês"), QStringLiteral("2+3i"), 300, false);
+  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 330);
+  rotuloZ(f, 120, 720, kCaixaAltura, 2, 9.75, 6.75);
+  Numero = caixa(f, QStringLiteral("Número"), QStringLiteral("5"), 720, true);
+  rotulo(f, QStringLiteral("(número real ou"), kDica, 660);
+  rotulo(f, QStringLiteral("imaginário puro)"), kDica, 870);
+  Resultado1 = rotuloDeResultado(f, QStringLiteral("Resultado1"), 1260);
+
+  connect(botaoDados(f, QStringLiteral("Dados13"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Dados13(); });
+  connect(botaoCalcular(f, QStringLiteral("Continuar13"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { pedirCalculo(13, [this] { Dados13(); }); });
+  connect(botaoApagar(f, 0, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+          [this] { Apagar(0); });
+  connect(botaoCopiar(f, QStringLiteral("Command1"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Copiar(); });
+}
+
+void Form4::construirParalelogramo() {
+  rectanguloVermelho(area(), QString(), {9660, 2040, 5475, 2235});
+  QGroupBox* f =
+      moldura(area(), QString(), QStringLiteral("A regra do paralelogramo"), {9720, 2100, 5355, 2115});
+  rotuloZ(f, 120, 300, kCaixaAltura, 1, 9.75, 6.75);
+  Zum = caixa(f, QStringLiteral("Zum"), QStringLiteral("5-2i"), 300, false);
+  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 330);
+  rotuloZ(f, 120, 660, kCaixaAltura, 2, 9.75, 6.75);
+  Zdois = caixa(f, QStringLiteral("Zdois"), QStringLiteral("3+4i"), 660, true);
+  rotulo(f, QStringLiteral("(forma c + di)"), kDica, 690);
+
+  rotulo(f, QStringLiteral("Passo a passo:"), 120, 1305);
+  std::vector<QAbstractButton*> passos;
+  const int lefts[] = {1560, 2080, 2600, 3120};
+  for (int k = 1; k <= 4; ++k) {
+    QPushButton* b = botaoDePasso(f, QStringLiteral("PassoP%1").arg(k), QString::number(k), lefts[k - 1], 1260);
+    connect(b, &QPushButton::clicked, this, [this, k] { PassoP(k); });
+    passos.push_back(b);
+  }
+  passosP_ = SequenciaDePassos(std::move(passos));
+  Resultado2 = rotuloDeResultado(f, QStringLiteral("Resultado2"), 1680);
+
+  connect(botaoDados(f, QStringLiteral("Dados14"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Dados14(); });
+  connect(botaoCalcular(f, QStringLiteral("Continuar14"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { pedirCalculo(14, [this] { Dados14(); }); });
+  connect(botaoApagar(f, 1, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+          [this] { Apagar(1); });
+  connect(botaoCopiar(f, QStringLiteral("Command2"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Copiar(); });
+}
+
+void Form4::construirSimetrico() {
+  rectanguloVermelho(area(), QString(), {9660, 4395, 5475, 1770});
+  QGroupBox* f = moldura(area(), QString(), QStringLiteral("O simétrico"), {9720, 4440, 5355, 1635});
+  rotuloZ(f, 120, 420, kCaixaAltura, 0, 9.75, 6.75);
+  Zquatro = caixa(f, QStringLiteral("Zquatro"), QStringLiteral("5-2i"), 420, false);
+  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 450);
+  Resultado3 = rotuloDeResultado(f, QStringLiteral("Resultado3"), 1080);
+
+  connect(botaoDados(f, QStringLiteral("Dados15"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Dados15(); });
+  connect(botaoCalcular(f, QStringLiteral("Continuar15"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { pedirCalculo(15, [this] { Dados15(); }); });
+  connect(botaoApagar(f, 2, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+          [this] { Apagar(2); });
+  connect(botaoCopiar(f, QStringLiteral("Command3"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Copiar(); });
+}
+
+void Form4::construirSubtraccao() {
+  rectanguloVermelho(area(), QString(), {9660, 6225, 5475, 2535});
+  QGroupBox* f = moldura(area(), QString(), QStringLiteral("A subtracção"), {9720, 6300, 5355, 2355});
+  rotuloZ(f, 120, 300, kCaixaAltura, 1, 9.75, 6.75);
+  Zcinco = caixa(f, QStringLiteral("Zcinco"), QStringLiteral("2+3i"), 300, false);
+  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 330);
+  rotuloZ(f, 120, 660, kCaixaAltura, 2, 9.75, 6.75);
+  Zseis = caixa(f, QStringLiteral("Zseis"), QStringLiteral("5-2i"), 660, true);
+  rotulo(f, QStringLiteral("(forma c + di)"), kDica, 690);
+
+  rotulo(f, QStringLiteral("Passo a passo:"), 60, 1485);
+  std::vector<QAbstractButton*> passos;
+  const int lefts[] = {1440, 1905, 2370, 2835, 3300};
+  for (int k = 1; k <= 5; ++k) {
+    QPushButton* b = botaoDePasso(f, QStringLiteral("PassoS%1").arg(k), QString::number(k), lefts[k - 1], 1440);
+    connect(b, &QPushButton::clicked, this, [this, k] { PassoS(k); });
+    passos.push_back(b);
+  }
+  passosS_ = SequenciaDePassos(std::move(passos));
+  Resultado4 = rotuloDeResultado(f, QStringLiteral("Resultado4"), 1920);
+
+  connect(botaoDados(f, QStringLiteral("Dados16"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Dados16(); });
+  connect(botaoCalcular(f, QStringLiteral("Continuar16"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { pedirCalculo(16, [this] { Dados16(); }); });
+  connect(botaoApagar(f, 3, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+          [this] { Apagar(3); });
+  connect(botaoCopiar(f, QStringLiteral("Command8"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Copiar(); });
+}
+
+void Form4::construirConjugado() {
+  rectanguloVermelho(area(), QString(), {9660, 8850, 5475, 1755});
+  QGroupBox* f = moldura(area(), QString(), QStringLiteral("O conjugado"), {9720, 8880, 5355, 1635});
+  rotuloZ(f, 120, 420, kCaixaAltura, 0, 9.75, 6.75);
+  Text1 = caixa(f, QStringLiteral("Text1"), QStringLiteral("3+2i"), 420, false);
+  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 450);
+  Resultado6 = rotuloDeResultado(f, QStringLiteral("Resultado6"), 1080);
+
+  connect(botaoDados(f, QStringLiteral("Dados17"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Dados17(); });
+  connect(botaoCalcular(f, QStringLiteral("Continuar17"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { pedirCalculo(17, [this] { Dados17(); }); });
+  connect(botaoApagar(f, 4, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+          [this] { Apagar(4); });
+  connect(botaoCopiar(f, QStringLiteral("Command9"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+          &QToolButton::clicked, this, [this] { Copiar(); });
+}
+
+void Form4::carregar() {
+  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  janela_->setaH()->hide();
+  janela_->setaV()->hide();
+  Picture1->setScalePixels();
+  plane::ReporJanela(*janela_);
+  passosP_.inicial();
+  passosS_.inicial();
+}
+
+void Form4::exercicio(int numero, QLabel* resultado, const EstiloDeAviso& estilo,
+                      const std::function<void(Execucao&, bool)>& corpo) {
+  executarExercicio(numero, estilo, [&](Execucao& ex, bool calcular) {
+    esvaziar(resultado);
+    plane::ReporJanela(*janela_);
+    corpo(ex, calcular);
+  });
+}
+
+void Form4::escreverResultado(QLabel* resultado, double real, double imaginaria) {
+  const NumeroComplexo r = arredondar({real, imaginaria}, 4);
+  ParteRealArredondada = r.real;
+  ParteImaginariaArredondada = r.imag;
+  TextoResultado = formatarComplexo(r);
+  escrever(resultado, TextoResultado);
+}
+
+void Form4::Apagar(int index) {
+  QLabel* const resultados[] = {Resultado1, Resultado2, Resultado3, Resultado4, Resultado6};
+  apagar(*janela_, {resultados[index]});
+}
+
+void Form4::Copiar() { plane::CopiarGrafico(*Picture1); }
+
+}  // namespace tarvelos::pages::soma_produto

@@ -1,0 +1,88 @@
+#pragma once
+// The sum page "SOMA DE TARVELOS": five exercises sharing one drawing window,
+// the translation (13), the parallelogram rule (14), the symmetric (15), the
+// subtraction (16) and the conjugate (17), with two rows of step buttons.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "pages/common/exercise.h"
+#include "pages/common/step_row.h"
+#include "plane/plane_window.h"
+#include "shell/page_window.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace tarvelos::pages::soma_produto {
+
+class Form4 : public shell::PageWindow {
+ public:
+  Form4();
+  ~Form4() override;
+
+  void carregar() override;
+
+ private:
+  // Builders of the five frames.
+  void construirTranslacao();
+  void construirParalelogramo();
+  void construirSimetrico();
+  void construirSubtraccao();
+  void construirConjugado();
+
+  // A "Dados" run of exercise `numero` on this page: the result label emptied,
+  // the view back to -12..12 on a bare plane, then the exercise's own body.
+  void exercicio(int numero, QLabel* resultado, const EstiloDeAviso& estilo,
+                 const std::function<void(Execucao&, bool calcular)>& corpo);
+  // Writes the rounded parts' text into a result label.
+  void escreverResultado(QLabel* resultado, double real, double imaginaria);
+
+  // Handlers.
+  void Dados13();
+  void Dados14();
+  void Dados15();
+  void Dados17();
+  void Dados16();
+  void simetricoOuConjugado(bool conjugado);
+  void dadosDoParalelogramo(Execucao& ex);
+  void dadosDaSubtraccao(Execucao& ex);
+  void PassoP(int passo);
+  void PassoS(int passo);
+  void Apagar(int index);
+  void Copiar();
+
+  toolkit::PictureBox* Picture1 = nullptr;
+  plane::VistaDoPlano vista_;
+  std::unique_ptr<plane::PlaneWindow> janela_;
+
+  QLineEdit* Ztres = nullptr;
+  QLineEdit* Numero = nullptr;
+  QLineEdit* Zum = nullptr;
+  QLineEdit* Zdois = nullptr;
+  QLineEdit* Zquatro = nullptr;
+  QLineEdit* Zcinco = nullptr;
+  QLineEdit* Zseis = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLabel* Resultado1 = nullptr;
+  QLabel* Resultado2 = nullptr;
+  QLabel* Resultado3 = nullptr;
+  QLabel* Resultado4 = nullptr;
+  QLabel* Resultado6 = nullptr;
+  SequenciaDePassos passosP_;
+  SequenciaDePassos passosS_;
+
+  // The numbers of the last exercise run; the step rows read them as they stand.
+  double ParteRealZ1 = 0;
+  double ParteImaginariaZ1 = 0;
+  double ParteRealZ2 = 0;
+  double ParteImaginariaZ2 = 0;
+  double ParteRealResultado = 0;
+  double ParteImaginariaResultado = 0;
+  double ParteRealArredondada = 0;
+  double ParteImaginariaArredondada = 0;
+  QString TextoResultado;
+};
+
+}  // namespace tarvelos::pages::soma_produto
