@@ -1,0 +1,68 @@
+#pragma once
+// "POTÊNCIAS DE NÚMEROS TARVELOS": the powers of i (exercise 1), of a pure
+// imaginary (exercise 2) and of any complex number (exercise 3), drawn in one
+// shared window.
+
+#include <QString>
+#include <memory>
+
+#include "plane/plane_window.h"
+#include "shell/page_window.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace tarvelos::pages {
+
+class Execucao;
+
+class Form2 : public shell::PageWindow {
+  Q_OBJECT
+ public:
+  Form2();
+  ~Form2() override;
+
+  void carregar() override;
+
+  // The exercises' handlers, as the buttons run them.
+  void Dados1();
+  void Dados2();
+  void Dados3();
+  void Apagar(int indice);
+  void Copiar();
+
+  const plane::VistaDoPlano& vista() const { return vista_; }
+
+ private:
+  void construirMoldura1();
+  void construirMoldura2();
+  void construirMoldura3();
+
+  // Prints a value into the drawing as the window prints a number, p pixels
+  // across and q pixels up from (x, y).
+  void escreverValor(double valor, const QString& depois, double x, int p, double y, int q);
+
+  toolkit::PictureBox* Picture1 = nullptr;
+  plane::VistaDoPlano vista_;
+  std::unique_ptr<plane::PlaneWindow> janela_;
+
+  QLineEdit* Expoente1 = nullptr;
+  QLineEdit* Zum = nullptr;
+  QLineEdit* Num1 = nullptr;
+  QLineEdit* Zdois = nullptr;
+  QLineEdit* Num2 = nullptr;
+  QLabel* Resultado1 = nullptr;
+  QLabel* Resultado2 = nullptr;
+  QLabel* Resultado3 = nullptr;
+
+  // The numbers of the last exercise run; the three exercises share them.
+  double ParteRealZ1 = 0;
+  double ParteImaginariaZ1 = 0;
+  double ValorDoExpoente = 0;
+  double PotenciaDeB = 0;
+  double ParteRealResultado = 0;
+  double ParteImaginariaResultado = 0;
+  QString TextoResultado;
+};
+
+}  // namespace tarvelos::pages

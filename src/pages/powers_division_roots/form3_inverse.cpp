@@ -1,0 +1,48 @@
+// Exercise 12 of the division page: the inverse 1/z = (a - bi) / (a² + b²).
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "interpreter/arithmetic.h"
+#include "pages/common/exercise.h"
+#include "pages/common/results.h"
+#include "pages/powers_division_roots/form3.h"
+#include "plane/fitting.h"
+#include "plane/numbers.h"
+
+namespace tarvelos::pages {
+
+void Form3::Dados12() {
+  using plane::Parte;
+  executarExercicio(12, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
+    esvaziar(Resultado5);
+    plane::ReporJanela(*janela_);
+    ex.exigirPreenchida(Text1, QStringLiteral("Deve escrever um número complexo."),
+                        AposAviso::EsvaziarEFocar);
+    Execucao::retirarMais(Text1);
+    const NumeroComplexo z = ex.lerComplexo(Text1);
+    ParteRealZ1 = z.real;
+    ParteImaginariaZ1 = z.imag;
+    const double a = ParteRealZ1, b = ParteImaginariaZ1;
+    ParteRealZ2 = checkedResult(checkedResult(a * a) + checkedResult(b * b));
+    if (a == 0 && b == 0)
+      ex.avisar(QStringLiteral("O número complexo deve ter a<>0 e b<>0."), Text1, AposAviso::EsvaziarEFocar);
+
+    const double x = checkedDivide(a, ParteRealZ2);
+    const double y = -checkedDivide(b, ParteRealZ2);
+    // The inverse of a small number is large: it counts so that it is drawn inside.
+    plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b, x, y}));
+
+    plane::DesenharComplexo(*Picture1, a, b, 9, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
+    if (calcular) {
+      plane::DesenharComplexo(*Picture1, x, y, 12, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
+      const NumeroComplexo r = arredondar({x, y});
+      ParteRealResultado = r.real;
+      ParteImaginariaResultado = r.imag;
+      TextoResultado = formatarComplexo(r);
+      escrever(Resultado5, TextoResultado);
+    }
+  });
+}
+
+}  // namespace tarvelos::pages

@@ -1,0 +1,134 @@
+#include "pages/powers_division_roots/form5.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "pages/common/exercise.h"
+#include "pages/common/results.h"
+#include "pages/powers_division_roots/layout.h"
+#include "plane/axes.h"
+#include "plane/copy.h"
+#include "plane/fitting.h"
+#include "toolkit/geometry.h"
+
+namespace tarvelos::pages {
+
+using namespace pdr;
+
+namespace {
+const QString kDicaDoIndice = QStringLiteral("(número natural menor que 10)");
+}
+
+Form5::Form5() : shell::PageWindow(QStringLiteral("Form5")) {
+  colocarTitulo(titleLabel(), {2085, 300, 5415, 600});
+
+  Picture1 = new toolkit::PictureBox(area());
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
+                                                 plane::Precision::Single);
+
+  construirMoldura18();
+  construirMoldura19();
+  construirMoldura20();
+}
+
+Form5::~Form5() = default;
+
+Form5::Rotulos Form5::rotulosDasRaizes(QWidget* moldura, const QString& nome) {
+  Rotulos rotulos{};
+  for (int k = 0; k < 9; ++k) {
+    QLabel* r = rotuloDeResultado(moldura, QStringLiteral("%1(%2)").arg(nome).arg(k),
+                                  {240 + 1740 * (k / 3), 2040 + 420 * (k % 3), 1515, 315});
+    QPalette palette = r->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    r->setPalette(palette);
+    r->setAutoFillBackground(true);
+    rotulos[static_cast<size_t>(k)] = r;
+  }
+  return rotulos;
+}
+
+void Form5::construirMoldura18() {
+  QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame1"),
+                                      QStringLiteral("Raizes da unidade imaginária"),
+                                      {9660, 180, 5445, 3315}, QStringLiteral("Shape1"),
+                                      {9600, 120, 5560, 3435});
+  rotuloAzul(f, QStringLiteral("Label1"), kDicaDoIndice, 360, 480);
+  toolkit::makeImage(f, QStringLiteral("Image1"), sinalDeRadical(), {420, 720, 2835, 930});
+  Numero1 = caixa(f, QStringLiteral("Número1"), QStringLiteral("6"), {600, 840, 315, 315}, azul());
+  Text1 = caixa(f, QStringLiteral("Text1"), QStringLiteral("i"), {1440, 1080, 1095, 315}, azul());
+  Text1->setReadOnly(true);
+  Resultado1 = rotulosDasRaizes(f, QStringLiteral("Resultado1"));
+
+  connect(botaoDados(f, QStringLiteral("Dados18"), 3720, 180), &QToolButton::clicked, this,
+          [this] { Dados18(); });
+  connect(botaoCalcular(f, QStringLiteral("Continuar18"), 4500, 180, kDicaCalcularJunta),
+          &QToolButton::clicked, this, [this] { pedirCalculo(18, [this] { Dados18(); }); });
+  connect(botaoApagar(f, 0, 3720, 960), &QToolButton::clicked, this, [this] { Apagar(0); });
+  connect(botaoCopiar(f, QStringLiteral("Command1"), 4500, 960), &QToolButton::clicked, this,
+          [this] { Copiar(); });
+}
+
+void Form5::construirMoldura19() {
+  QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame2"),
+                                      QStringLiteral("Raizes de imaginários puros"),
+                                      {9660, 3690, 5445, 3315}, QStringLiteral("Shape2"),
+                                      {9600, 3630, 5560, 3435});
+  rotuloAzul(f, QStringLiteral("Label2"), kDicaDoIndice, 420, 720);
+  toolkit::makeImage(f, QStringLiteral("Image2"), sinalDeRadical(), {840, 960, 2835, 930});
+  Numero2 = caixa(f, QStringLiteral("Número2"), QStringLiteral("6"), {840, 1080, 315, 315});
+  Zdois = caixa(f, QStringLiteral("Zdois"), QStringLiteral("2i"), {1740, 1380, 1335, 285});
+  rotuloZ(f, QStringLiteral("Label3"), 300, 1440);
+  rotuloAzul(f, QStringLiteral("Label4"), QStringLiteral("(forma  bi)"), 2040, 1740);
+  Resultado2 = rotulosDasRaizes(f, QStringLiteral("Resultado2"));
+
+  connect(botaoDados(f, QStringLiteral("Dados19"), 3720, 180), &QToolButton::clicked, this,
+          [this] { Dados19(); });
+  connect(botaoCalcular(f, QStringLiteral("Continuar19"), 4500, 180, kDicaCalcularJunta),
+          &QToolButton::clicked, this, [this] { pedirCalculo(19, [this] { Dados19(); }); });
+  connect(botaoApagar(f, 1, 3720, 960), &QToolButton::clicked, this, [this] { Apagar(1); });
+  connect(botaoCopiar(f, QStringLiteral("Command2"), 4500, 960), &QToolButton::clicked, this,
+          [this] { Copiar(); });
+}
+
+void Form5::construirMoldura20() {
+  QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame3"),
+                                      QStringLiteral("Raizes de números imaginários"),
+                                      {9660, 7200, 5445, 3315}, QStringLiteral("Shape3"),
+                                      {9600, 7140, 5560, 3435});
+  rotuloAzul(f, QStringLiteral("Label5"), kDicaDoIndice, 420, 660);
+  toolkit::makeImage(f, QStringLiteral("Image3"), sinalDeRadical(), {720, 900, 2835, 930});
+  Numero3 = caixa(f, QStringLiteral("Número3"), QStringLiteral("3"), {720, 1020, 315, 315});
+  Ztres = caixa(f, QStringLiteral("Ztrês"), QStringLiteral("5-2i"), {1440, 1260, 1695, 285});
+  rotuloZ(f, QStringLiteral("Label6"), 240, 1320);
+  rotuloAzul(f, QStringLiteral("Label7"), QStringLiteral("(forma a + bi)"), 1860, 1680);
+  Resultado = rotulosDasRaizes(f, QStringLiteral("Resultado"));
+
+  connect(botaoDados(f, QStringLiteral("Dados20"), 3720, 180), &QToolButton::clicked, this,
+          [this] { Dados20(); });
+  connect(botaoCalcular(f, QStringLiteral("Continuar20"), 4500, 180, kDicaCalcularJunta),
+          &QToolButton::clicked, this, [this] { pedirCalculo(20, [this] { Dados20(); }); });
+  connect(botaoApagar(f, 2, 3720, 960), &QToolButton::clicked, this, [this] { Apagar(2); });
+  connect(botaoCopiar(f, QStringLiteral("Command3"), 4550, 960), &QToolButton::clicked, this,
+          [this] { Copiar(); });
+}
+
+void Form5::carregar() {
+  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  Picture1->setScalePixels();
+  plane::ReporJanela(*janela_);
+}
+
+void Form5::Apagar(int) {
+  Picture1->cls();
+  plane::ReporJanela(*janela_);
+  for (const Rotulos* rotulos : {&Resultado1, &Resultado2, &Resultado})
+    for (QLabel* r : *rotulos) esvaziar(r);
+}
+
+void Form5::Copiar() { plane::CopiarGrafico(*Picture1); }
+
+}  // namespace tarvelos::pages

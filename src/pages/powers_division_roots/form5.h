@@ -1,0 +1,72 @@
+#pragma once
+// "RAIZES DE TARVELOS": the n-th roots of i (exercise 18), of a pure imaginary
+// (19) and of a complex number with a real part (20), drawn on their circle in
+// one shared window and listed, the first nine of each, in the frames' labels.
+
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "plane/plane_window.h"
+#include "shell/page_window.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace tarvelos::pages {
+
+class Execucao;
+
+class Form5 : public shell::PageWindow {
+  Q_OBJECT
+ public:
+  // The largest index n whose roots the page draws; a larger one is not a valid n.
+  static constexpr double kMaiorIndice = 100000;
+
+  Form5();
+  ~Form5() override;
+
+  void carregar() override;
+
+  void Dados18();
+  void Dados19();
+  void Dados20();
+  void Apagar(int indice);
+  void Copiar();
+
+  const plane::VistaDoPlano& vista() const { return vista_; }
+
+ private:
+  using Rotulos = std::array<QLabel*, 9>;
+
+  void construirMoldura18();
+  void construirMoldura19();
+  void construirMoldura20();
+  Rotulos rotulosDasRaizes(QWidget* moldura, const QString& nome);
+
+  // n from an index box, or the notice that stops the run.
+  int lerIndice(Execucao& ex, QLineEdit* caixa);
+  // Draws the n roots of modulus R of a number of argument alfa and writes the
+  // first nine into the labels; `guardar` keeps each labelled root's rounded parts.
+  void desenharRaizes(double R, double alfa, int n, const Rotulos& rotulos, bool guardar);
+
+  toolkit::PictureBox* Picture1 = nullptr;
+  plane::VistaDoPlano vista_;
+  std::unique_ptr<plane::PlaneWindow> janela_;
+
+  QLineEdit* Numero1 = nullptr;  // the boxes `Número1` to `Número3`
+  QLineEdit* Numero2 = nullptr;
+  QLineEdit* Numero3 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLineEdit* Zdois = nullptr;
+  QLineEdit* Ztres = nullptr;  // the box `Ztrês`
+  Rotulos Resultado1{};
+  Rotulos Resultado2{};
+  Rotulos Resultado{};
+
+  double ParteRealZ1 = 0;
+  double ParteImaginariaZ1 = 0;
+  double MaiorComponente = 0;
+};
+
+}  // namespace tarvelos::pages
