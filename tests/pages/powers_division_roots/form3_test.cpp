@@ -97,7 +97,13 @@ TEST_F(Division, NoticesOfTheQuotientByAWholeNumber) {
   typeIn(QStringLiteral("Número"), QStringLiteral("2"));
   click(QStringLiteral("Dados8"));
   EXPECT_EQ(boxes.take(), one(expressionError(QStringLiteral("Variável não definida: j"))));
+  // n keeps a leading "+", which the interpreter does not take.
   typeIn(QStringLiteral("Zum"), QStringLiteral("6+4i"));
+  typeIn(QStringLiteral("Número"), QStringLiteral("+2"));
+  click(QStringLiteral("Dados8"));
+  EXPECT_EQ(boxes.take(), one(expressionError(QStringLiteral("Expressão inválida"))));
+  EXPECT_EQ(text(QStringLiteral("Número")), QStringLiteral("+2"));
+  typeIn(QStringLiteral("Número"), QStringLiteral("2"));
   click(QStringLiteral("Dados8"));
   EXPECT_EQ(text(QStringLiteral("Resultado1")), QStringLiteral("3+2i")) << "the pending request";
 }
