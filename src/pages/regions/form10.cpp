@@ -70,14 +70,14 @@ Form10::Form10()
                                     toolkit::Look{.bold = true, .colour = toolkit::paletteColour(9)});
   construirOpcoes(opcoes, QStringLiteral("Escolher o padrão da textura no gráfico."));
   auto* quadroApagar = toolkit::makeFrame(opcoes, QStringLiteral("Frame7"), QStringLiteral("Apagar"),
-                                          Twips{4560, 180, 780, 1140});
+                                          Twips{3960, 150, 1440, 1140});
   const QString dicas[4] = {QStringLiteral("Apagar a primeira janela de desenho."),
                             QStringLiteral("Apagar a segunda janela de desenho."),
                             QStringLiteral("Apagar a terceira janela de desenho."),
                             QStringLiteral("Apagar a quarta janela de desenho.")};
   for (int n = 1; n <= 4; ++n) {
     auto* botao = toolkit::makeButton(quadroApagar, QStringLiteral("Apagar%1").arg(n), QString::number(n),
-                                      lugarDoBotao(n, 60, 330), dicas[n - 1]);
+                                      lugarDoBotao(n, 390, 330), dicas[n - 1]);
     connect(botao, &QPushButton::clicked, this, [this, n] { apagar(n); });
   }
 }

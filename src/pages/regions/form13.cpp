@@ -64,13 +64,13 @@ Form13::Form13()
                                     Look{.bold = true, .colour = toolkit::paletteColour(9)});
   construirOpcoes(opcoes, QString());
   auto* tamanho = toolkit::makeFrame(opcoes, QStringLiteral("Frame7"), QStringLiteral("Tamanho da letra"),
-                                     Twips{4500, 180, 900, 900});
-  Letra = toolkit::makeTextBox(tamanho, QStringLiteral("Letra"), QStringLiteral("6"), Twips{195, 300, 510, 315},
+                                     Twips{3960, 150, 1440, 990});
+  Letra = toolkit::makeTextBox(tamanho, QStringLiteral("Letra"), QStringLiteral("6"), Twips{450, 330, 540, 315},
                                Look{.align = Qt::AlignCenter});
-  toolkit::makeLabel(tamanho, QStringLiteral("Label3"), QStringLiteral("(6 a 15)"), Twips{60, 630, 780, 225},
+  toolkit::makeLabel(tamanho, QStringLiteral("Label3"), QStringLiteral("(6 a 15)"), Twips{90, 690, 1260, 225},
                      Look{.align = Qt::AlignHCenter | Qt::AlignTop});
   auto* copiar = toolkit::makePictureButton(opcoes, QStringLiteral("Copiar"), duasFolhas(), QStringLiteral("Copiar"),
-                                            Twips{4500, 1140, 900, 690}, QStringLiteral("Copiar o gráfico."));
+                                            Twips{3960, 1200, 1440, 660}, QStringLiteral("Copiar o gráfico."));
   connect(copiar, &QToolButton::clicked, this, [this] { plane::CopiarGrafico(*Picture1_); });
 }
 

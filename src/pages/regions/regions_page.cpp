@@ -265,28 +265,28 @@ void PaginaDeRegioes::construirOperadores(int tipo) {
 
 void PaginaDeRegioes::construirOpcoes(QGroupBox* opcoes, const QString& dicaDoPadrao) {
   auto* padrao = toolkit::makePictureButton(opcoes, QStringLiteral("Command7"), padraoDaTextura(),
-                                            QStringLiteral("Padrão da textura"), Twips{120, 240, 1200, 720},
+                                            QStringLiteral("Padrão da textura"), Twips{90, 240, 1110, 720},
                                             dicaDoPadrao);
   ImageCombo1 = new toolkit::ImageCombo(opcoes);
   ImageCombo1->setObjectName(QStringLiteral("ImageCombo1"));
   ImageCombo1->setToolTip(QStringLiteral("Clique aqui para escolher o padrão do desenho da 1ª condição."));
-  toolkit::placeTwips(ImageCombo1, 120, 1080, 1980, 420);
+  toolkit::placeTwips(ImageCombo1, 90, 1080, 1755, 420);
   // The button opens the list, as the list's own arrow does.
   connect(padrao, &QToolButton::clicked, this, [this] { ImageCombo1->showDropDown(); });
 
-  constexpr int corX = 2280;
+  constexpr int corX = 1920;
   auto* grafico = toolkit::makePictureButton(opcoes, QStringLiteral("CorDoGráfico"), corDoGrafico(),
-                                             QStringLiteral("Cor do gráfico"), Twips{corX, 240, 1020, 720},
+                                             QStringLiteral("Cor do gráfico"), Twips{corX, 240, 930, 720},
                                              QStringLiteral("Escolher a cor com que o gráfico é desenhado."));
-  Label45 = toolkit::makeLabel(opcoes, QStringLiteral("Label45"), QString(), Twips{corX, 1080, 1020, 300},
+  Label45 = toolkit::makeLabel(opcoes, QStringLiteral("Label45"), QString(), Twips{corX, 1080, 930, 300},
                                Look{.border = true});
   Label45->setToolTip(QStringLiteral("Esta é a cor com que o gráfico será desenhado."));
   Label45->setAutoFillBackground(true);
 
   auto* fundo = toolkit::makePictureButton(opcoes, QStringLiteral("CorDoFundo"), corDoFundo(),
-                                           QStringLiteral("Cor do fundo "), Twips{corX + 1140, 240, 1020, 720},
+                                           QStringLiteral("Cor do fundo "), Twips{corX + 1020, 240, 930, 720},
                                            QStringLiteral("Escolher a cor do fundo da janela de desenho."));
-  Label46 = toolkit::makeLabel(opcoes, QStringLiteral("Label46"), QString(), Twips{corX + 1140, 1080, 1020, 300},
+  Label46 = toolkit::makeLabel(opcoes, QStringLiteral("Label46"), QString(), Twips{corX + 1020, 1080, 930, 300},
                                Look{.border = true});
   Label46->setToolTip(QStringLiteral("Esta é a cor do fundo da janela de desenho."));
   Label46->setAutoFillBackground(true);
