@@ -73,7 +73,7 @@ void Form1::construirProdutoPorReal() {
   Zum = caixaDeNumero(f, QStringLiteral("Zum"), QStringLiteral("3-2i"), {930, 383, 1455, kAlturaDaCaixa}, azul());
   dica(f, QStringLiteral("(a + bi)"), Zum);
   Numero = caixaDeNumero(f, QStringLiteral("Número"), QStringLiteral("2"), {930, 930, 1035, kAlturaDaCaixa}, azul());
-  QLabel* num = rotulo(f, QStringLiteral("Num ="), 0, 0, 12);
+  QLabel* num = rotulo(f, QStringLiteral("Num ="), 0, 0, 9.75);
   num->move(Numero->x() - num->width() - 4, Numero->y() + (Numero->height() - num->height()) / 2);
   dica(f, QStringLiteral("(número real)"), Numero);
   Resultado1 = caixaDeResultado(f, QStringLiteral("Resultado1"), 1740, 1380);
@@ -151,8 +151,8 @@ void Form1::construirProdutoDeDois() {
                         verdeEscuro());
   dica(f, QStringLiteral("(c + di)"), Zseis);
 
-  rotulo(f, QStringLiteral("Método 1  -  sequência:"), 210, 1620);
-  rotulo(f, QStringLiteral("Método 2  -  sequência:"), 210, 2160);
+  rotulo(f, QStringLiteral("Método 1  -  sequência:"), 210, 1620, 8.25, false);
+  rotulo(f, QStringLiteral("Método 2  -  sequência:"), 210, 2160, 8.25, false);
   const int leftsN[] = {2160, 2767, 3374, 3981, 4590};
   const int leftsL[] = {2160, 2767, 3374, 3960, 4590};
   for (int k = 1; k <= 5; ++k) {

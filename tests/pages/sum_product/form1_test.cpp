@@ -116,6 +116,17 @@ TEST_F(Form1Test, PowersOfIPileUpOverTheWindow) {
   EXPECT_EQ(box().foreColour(), tarvelos::toolkit::paletteColour(12));
 }
 
+TEST_F(Form1Test, TheThinRedLineOfIFourTakesThePenStyleItFinds) {
+  const QRgb red = tarvelos::toolkit::paletteRgb(12);
+  click(QStringLiteral("Apagar(2)"));  // the plane just prepared: the pen is solid
+  click(QStringLiteral("Command10"));
+  const int afterPreparing = tarvelos::testing::countColour(box().image(), red);
+  click(QStringLiteral("Dados5"));  // z's projections leave the pen dotted
+  click(QStringLiteral("Command10"));
+  const int afterProjections = tarvelos::testing::countColour(box().image(), red);
+  EXPECT_GT(afterPreparing, afterProjections + 20);
+}
+
 TEST_F(Form1Test, PowersOfIOnlyWidenTheView) {
   const Case cases[] = {{"1+2i", "Command11", "-2+i"}, {"2i", "Command11", "-2"}, {"3", "Command8", "-3"}};
   for (const Case& c : cases) {
