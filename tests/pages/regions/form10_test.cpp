@@ -102,6 +102,25 @@ TEST_F(Form10Test, DiscsRedrawTheAxesAndMarkTheCentreLast) {
   EXPECT_EQ(pixelAt(w(2), 2, -3), kVermelho);
 }
 
+TEST_F(Form10Test, HalfPlanesAndSectorsInTheirWindows) {
+  padrao(7);
+  operador("Command24");  // type 4 ">=": above y = 1
+  desenhar(4, 2);
+  EXPECT_EQ(pixelAt(w(2), 5, 5), kAzulClaro);
+  EXPECT_EQ(pixelAt(w(2), 5, -5), kBranco);
+  EXPECT_EQ(pixelAt(w(2), 2, -3), kVermelho) << "the centre lies below the line";
+
+  operador("Command30");  // "<" on the left
+  operador("Command27");  // "<=" on the right
+  desenhar(5, 3);
+  EXPECT_EQ(pixelAt(w(3), -8, -3), kAzulClaro);
+  EXPECT_EQ(pixelAt(w(3), -8, 6), kBranco);
+  EXPECT_EQ(pixelAt(w(3), 6, 6), kBranco);
+  EXPECT_TRUE(colourNear(w(3), 2, -3, kVermelho, 3)) << "the part of the point outside the sector shows";
+  EXPECT_EQ(w(1).image(), bare[0]);
+  EXPECT_EQ(w(4).image(), bare[3]);
+}
+
 TEST_F(Form10Test, ItsOwnChecks) {
   struct Case {
     int tipo;
