@@ -1,0 +1,31 @@
+#pragma once
+// Drawing on the page's windows in plane units as the page does it: every
+// coordinate, radius and angle is handed over as a single-precision value, and
+// one beyond that range (or beyond what the window can place in pixels) raises
+// the overflow error, so that no infinity ever reaches the window.
+
+#include <functional>
+
+#include "toolkit/picture_box.h"
+
+namespace tarvelos::pages::basics {
+
+// The value as the drawing receives it.
+double simples(double v);
+
+// A point of the pen's width in palette colour `cor`.
+void ponto(toolkit::PictureBox& box, double x, double y, int cor);
+// A line in palette colour `cor`, or in the pen colour.
+void linha(toolkit::PictureBox& box, double x1, double y1, double x2, double y2, int cor);
+void linha(toolkit::PictureBox& box, double x1, double y1, double x2, double y2);
+// The arc about the origin from `inicio` to `fim` radians, counter-clockwise.
+// A radius that is not above 0 draws nothing.
+void arco(toolkit::PictureBox& box, double raio, int cor, double inicio, double fim);
+// The whole circle about the origin; nothing for a radius not above 0.
+void circulo(toolkit::PictureBox& box, double raio, int cor);
+
+// One drawing action of a drag: one that cannot be drawn is left out, and the
+// drag goes on with the next.
+void semFalhar(const std::function<void()>& accao);
+
+}  // namespace tarvelos::pages::basics
