@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 #include "interpreter/arithmetic.h"
@@ -15,7 +16,41 @@ namespace tarvelos::toolkit {
 
 namespace {
 
-int nearest(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+// Nearest whole pixel; positions far outside any window are held at a bound
+// that the int arithmetic of the painting can still take.
+int nearest(double v) {
+  constexpr double kFar = 1 << 28;
+  if (!(v > -kFar)) return -static_cast<int>(kFar);
+  if (!(v < kFar)) return static_cast<int>(kFar);
+  return static_cast<int>(std::floor(v + 0.5));
+}
+
+// How far beyond the edges a stroke is kept whole before it is cut.
+constexpr double kSlack = 64;
+
+// Cuts the segment p-q to the rectangle (Liang-Barsky); false when nothing is left.
+bool clip(QPointF& p, QPointF& q, const QRectF& r) {
+  double t0 = 0, t1 = 1;
+  const double dx = q.x() - p.x(), dy = q.y() - p.y();
+  const double pe[4] = {-dx, dx, -dy, dy};
+  const double qe[4] = {p.x() - r.left(), r.right() - p.x(), p.y() - r.top(), r.bottom() - p.y()};
+  for (int k = 0; k < 4; ++k) {
+    if (pe[k] == 0) {
+      if (qe[k] < 0) return false;
+      continue;
+    }
+    const double t = qe[k] / pe[k];
+    if (pe[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const QPointF a(p.x() + t0 * dx, p.y() + t0 * dy);
+  q = QPointF(p.x() + t1 * dx, p.y() + t1 * dy);
+  p = a;
+  return true;
+}
 
 // Raster operations leave the unused alpha byte of an opaque image scrambled;
 // the image stays opaque, so put the byte back where a stroke touched.
@@ -149,8 +184,17 @@ QPen PictureBox::strokePen(const QColor& colour) const {
 void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& colour) {
-  const QPoint a = toPixel(x1, y1);
-  const QPoint b = toPixel(x2, y2);
+  currentX_ = x2;
+  currentY_ = y2;
+  // A line may run from far outside the window: only its visible part is drawn,
+  // cut where it leaves a margin around the window (the cut ends lie beyond
+  // what shows, so the picture is the same).
+  QPointF from = toDevice(x1, y1), to = toDevice(x2, y2);
+  const double slack = kSlack + penWidth_;
+  const QRectF area(-slack, -slack, image_.width() + 2 * slack, image_.height() + 2 * slack);
+  if (!std::isfinite(from.x() + from.y() + to.x() + to.y()) || !clip(from, to, area)) return;
+  const QPoint a(nearest(from.x()), nearest(from.y()));
+  const QPoint b(nearest(to.x()), nearest(to.y()));
   QPainter painter;
   beginPainter(painter);
   painter.setPen(strokePen(colour));
@@ -160,14 +204,15 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& 
     painter.drawLine(a, b);
   const int grow = penWidth_ / 2 + 2;
   endPainter(painter, QRect(a, b).normalized().adjusted(-grow, -grow, grow, grow));
-  currentX_ = x2;
-  currentY_ = y2;
 }
 
 void PictureBox::pset(double x, double y) { pset(x, y, fore_); }
 
 void PictureBox::pset(double x, double y, const QColor& colour) {
+  currentX_ = x;
+  currentY_ = y;
   const QPoint p = toPixel(x, y);
+  if (!image_.rect().adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_).contains(p)) return;
   QPainter painter;
   beginPainter(painter);
   if (penWidth_ <= 1) {
@@ -194,13 +239,22 @@ void PictureBox::pset(double x, double y, const QColor& colour) {
   }
   const int grow = penWidth_ / 2 + 2;
   endPainter(painter, QRect(p, p).adjusted(-grow, -grow, grow, grow));
-  currentX_ = x;
-  currentY_ = y;
+}
+
+bool PictureBox::circleShows(QPointF centre, double radius) const {
+  if (!std::isfinite(centre.x() + centre.y() + radius) || radius > (1 << 24)) return false;
+  const double slack = kSlack + penWidth_;
+  const double dx = std::max({-slack - centre.x(), 0.0, centre.x() - (image_.width() + slack)});
+  const double dy = std::max({-slack - centre.y(), 0.0, centre.y() - (image_.height() + slack)});
+  return dx * dx + dy * dy <= (radius + slack) * (radius + slack);
 }
 
 void PictureBox::circle(double x, double y, double r, const QColor& colour) {
+  currentX_ = x;
+  currentY_ = y;
   const QPoint c = toPixel(x, y);
   const double rp = std::abs(r * image_.width() / width_);
+  if (!circleShows(toDevice(x, y), rp)) return;
   QPainter painter;
   beginPainter(painter);
   painter.setPen(strokePen(colour));
@@ -208,13 +262,14 @@ void PictureBox::circle(double x, double y, double r, const QColor& colour) {
   painter.drawEllipse(QPointF(c), rp, rp);
   const int grow = static_cast<int>(std::min(rp, 1e6)) + penWidth_ + 2;
   endPainter(painter, QRect(c, c).adjusted(-grow, -grow, grow, grow));
-  currentX_ = x;
-  currentY_ = y;
 }
 
 void PictureBox::arc(double x, double y, double r, const QColor& colour, double start, double end) {
+  currentX_ = x;
+  currentY_ = y;
   const QPoint c = toPixel(x, y);
   const double rp = std::abs(r * image_.width() / width_);
+  if (!circleShows(toDevice(x, y), rp)) return;
   double span = end - start;
   while (span < 0) span += 2 * M_PI;
   QPainter painter;
@@ -225,8 +280,6 @@ void PictureBox::arc(double x, double y, double r, const QColor& colour, double 
                   static_cast<int>(std::lround(span * 180.0 / M_PI * 16.0)));
   const int grow = static_cast<int>(std::min(rp, 1e6)) + penWidth_ + 2;
   endPainter(painter, QRect(c, c).adjusted(-grow, -grow, grow, grow));
-  currentX_ = x;
-  currentY_ = y;
 }
 
 // --- text --------------------------------------------------------------------------------

@@ -151,6 +151,8 @@ class PictureBox : public QWidget {
   // The image follows the box's size at once, also while the box is hidden
   // (when Qt holds its resize event back until it is shown).
   void followSize() const;
+  // Whether a circle of that centre and radius (device pixels) reaches the window.
+  bool circleShows(QPointF centre, double radius) const;
   void beginPainter(QPainter& painter);
   void endPainter(QPainter& painter, const QRect& touched);
   QPen strokePen(const QColor& colour) const;

@@ -172,3 +172,20 @@ TEST(PictureBox, MouseEventsArriveInPlaneCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureBox, StrokesFromFarOutsideDrawTheirVisiblePartOnly) {
+  Box b;
+  b.box.line(-1e7, 1, 1e7, 1, paletteColour(12));
+  EXPECT_EQ(tarvelos::testing::pixelAt(b.box, 0, 1), paletteRgb(12));
+  b.box.line(-1e7, -1e7, 1e7, 1e7, paletteColour(9));
+  EXPECT_EQ(tarvelos::testing::pixelAt(b.box, 5, 5), paletteRgb(9));
+  b.box.line(-1e30, -1e30, 1e30, 1e30, paletteColour(9));  // no exactness to be had: only no harm
+  b.box.setDrawWidth(7);
+  b.box.pset(1e20, 1e20, paletteColour(12));
+  b.box.circle(1e9, 0, 1e9 + 5, paletteColour(10));  // an arc of it crosses the window
+  b.box.circle(0, 0, 1e300, paletteColour(10));
+}
+
+}  // namespace
