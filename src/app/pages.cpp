@@ -1,9 +1,9 @@
 #include "app/pages.h"
 
-#include "shell/navigation.h"
+#include "pages/sum_product/sum_product.h"
 
 namespace tarvelos::app {
 
-void registerPages() {}
+void registerPages() { pages::registarPaginasSomaProduto(); }
 
 }  // namespace tarvelos::app
