@@ -67,7 +67,7 @@ void Form3::construirMoldura9() {
                                       {9660, 2100, 5475, 1935});
   rotuloZ(f, QStringLiteral("Label6"), 240, 380, 1);
   Zdois = caixa(f, QStringLiteral("Zdois"), QStringLiteral("6+4i"), {780, 420, 1395, 285}, azul());
-  rotuloAzul(f, QStringLiteral("Label7"), QStringLiteral("(a + bi)"), 2295, 465);
+  rotuloAzul(f, QStringLiteral("Label25"), QStringLiteral("(a + bi)"), 2295, 465);
   rotuloZ(f, QStringLiteral("Label8"), 240, 860, 2);
   Ztres = caixa(f, QStringLiteral("Ztrês"), QStringLiteral("2i"), {780, 900, 1035, 285}, verde());
   rotuloAzul(f, QStringLiteral("Label9"), QStringLiteral("(imaginário puro)"), 1935, 945);

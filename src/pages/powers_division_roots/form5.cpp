@@ -103,7 +103,7 @@ void Form5::construirMoldura20() {
   toolkit::makeImage(f, QStringLiteral("Image3"), sinalDeRadical(), {720, 900, 2835, 930});
   Numero3 = caixa(f, QStringLiteral("Número3"), QStringLiteral("3"), {720, 1020, 315, 315});
   Ztres = caixa(f, QStringLiteral("Ztrês"), QStringLiteral("5-2i"), {1440, 1260, 1695, 285});
-  rotuloZ(f, QStringLiteral("Label6"), 240, 1320);
+  rotuloZ(f, QStringLiteral("Label8"), 240, 1320);
   rotuloAzul(f, QStringLiteral("Label7"), QStringLiteral("(forma a + bi)"), 1860, 1680);
   Resultado = rotulosDasRaizes(f, QStringLiteral("Resultado"));
 
