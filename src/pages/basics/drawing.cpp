@@ -10,9 +10,10 @@ namespace tarvelos::pages::basics {
 
 namespace {
 
-// The window works in whole pixels; a point much farther out than any screen
-// could show is as undrawable as an infinite one.
-constexpr double kPixelLimit = 1e9;
+// The window places its strokes in whole pixels held as integers: a point that
+// lies farther out than they reach (2^30, with room for the pen) cannot be
+// drawn, like an infinite one.
+constexpr double kPixelLimit = 1073741824.0;
 
 void exigirPixel(const toolkit::PictureBox& box, double x, double y) {
   const QPointF d = box.toDevice(x, y);

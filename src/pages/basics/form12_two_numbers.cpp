@@ -247,6 +247,9 @@ void Form12::premirDois(Operacao op, int botao, float x, float y) {
   }
   // Tested whatever the first test found: z2 wins when both tips are in reach.
   if (std::abs(X - ParteRealZ2) < 0.05 && std::abs(Y - ParteImaginariaZ2) < 0.05) {
+    // When z1 was in reach as well, its press has set the exclusive-or mode:
+    // white strokes in it would blacken the background instead of wiping.
+    box.setDrawMode(DrawMode::Copy);
     box.setDrawWidth(5);
     box.setDrawStyle(PenStyle::Solid);
     apagarAoPremir(op, true);

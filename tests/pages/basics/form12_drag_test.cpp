@@ -162,6 +162,25 @@ TEST_F(Form12Drag, OnModuloTheModulusFollowsAndTheArgumentComesAtRelease) {
   EXPECT_TRUE(colourNear(picture(3), std::cos(2.0), std::sin(2.0), paletteRgb(9), 1)) << "the new arc";
 }
 
+TEST_F(Form12Drag, APressOnTwoTipsAtOnceWipesBothAndDragsZ2) {
+  tab(4);
+  typeIn("ValorC", "5.02");
+  typeIn("ValorD", "3.01");
+  click("Adição");
+  const int blackBefore = countColour(picture(1).image(), paletteRgb(0));
+  pressAt(1, 5, 3);
+  EXPECT_EQ(page->ModoDeArrasto, 3);
+  EXPECT_LE(countColour(picture(1).image(), paletteRgb(0)), blackBefore) << "wiped in white, not blackened";
+  EXPECT_FALSE(colourNear(picture(1), 2.5, 1.5, paletteRgb(9), 3));
+  const QPointF p = pointerAt(picture(1), 3, -2);
+  moveTo(1, 3, -2);
+  EXPECT_EQ(text("ValorC"), fourPlaces(p.x()));
+  EXPECT_EQ(text("ValorA"), "5");
+  releaseAt(1, 3, -2);
+  EXPECT_EQ(page->ParteRealZ2, static_cast<double>(static_cast<float>(p.x())));
+  EXPECT_EQ(page->ParteRealZ1, 5);
+}
+
 TEST_F(Form12Drag, APressBesideTheTipStartsNoDrag) {
   struct Ponta {
     int tab;

@@ -230,6 +230,15 @@ TEST_F(Form12Operations, TheViewStaysWhateverTheResult) {
   EXPECT_DOUBLE_EQ(picture(1).scaleWidth(), static_cast<double>(25.92f));
 }
 
+TEST_F(Form12Operations, NumbersFarOutsideTheViewAreDrawnUntilTheWindowCannotPlaceThem) {
+  for (const char* far : {"10^6", "-10^7", "10^7"}) {
+    run(6, "Command12", {{"ValorA5", far}, {"ValorB5", "1"}, {"ValorA6", "1"}, {"ValorB6", "1"}});
+    EXPECT_TRUE(boxes.take().empty()) << far;
+  }
+  run(4, "Adição", {{"ValorA", "10^30"}});
+  EXPECT_EQ(boxes.take(), (std::vector{expressionError("Capacidade excedida")}));
+}
+
 TEST_F(Form12Operations, EfectuarTwiceDrawsTheSameFigure) {
   for (const char* button : {"Adição", "Subtração", "Command12", "Command14", "Command2", "Command5", "Command10"}) {
     int t = 0;
