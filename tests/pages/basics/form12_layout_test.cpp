@@ -121,6 +121,20 @@ TEST_F(Form12Layout, ATabShowsItsFrameAloneAndItsWindowWithTheBarePlane) {
   }
 }
 
+TEST_F(Form12Layout, AClickOnATabOfEitherRowChoosesIt) {
+  auto* tabs = static_cast<pages::basics::SeparadoresEmDuasFilas*>(strip());
+  for (int k : {6, 1, 0, 5}) {
+    const QPoint at = tabs->rectDoSeparador(k).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(tabs, &down);
+    EXPECT_EQ(tabs->currentIndex(), k);
+    EXPECT_TRUE(visible(QStringLiteral("Frame1(%1)").arg(k)));
+    // The row of the current tab lies next to the body.
+    EXPECT_EQ(tabs->rectDoSeparador(k).bottom() + 1, tabs->topoDoCorpo());
+  }
+}
+
 TEST_F(Form12Layout, ATabChosenAgainWipesItsDrawingAndKeepsItsTexts) {
   tab(4);
   typeIn("ValorA", "1");
@@ -181,7 +195,7 @@ TEST_F(Form12Layout, TheShellBuildsThePageFromItsRegistration) {
   EXPECT_NE(qobject_cast<Form12*>(opened), nullptr);
   EXPECT_TRUE(opened->findChild<QWidget*>("Frame1(0)")->isVisible());
   shell::fecharPagina(opened);
-  processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   shell::registerPage(QStringLiteral("Form12"), nullptr);
 }
 
