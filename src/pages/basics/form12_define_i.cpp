@@ -131,7 +131,8 @@ void Form12::passo(int k) {
       const Numero numeros[] = {{-8, 2, Image2_}, {5, 7, Image1_}, {-5, -4, Image19_}, {6, -8, Image18_}};
       for (const Numero& n : numeros) {
         colocar(n.marcador, n.x - 0.3, n.y + 0.26);
-        n.marcador->show();
+        // The red disc is the one that turned: it is not shown again here.
+        if (n.marcador != Image2_) n.marcador->show();
         box.line(n.x, n.y, n.x, 0);
         box.line(n.x, n.y, 0, n.y);
       }
