@@ -1,6 +1,7 @@
 #include "app/pages.h"
 
 #include "pages/powers_division_roots/registration.h"
+#include "pages/regions/regions_pages.h"
 #include "pages/sum_product/sum_product.h"
 
 namespace tarvelos::app {
@@ -8,6 +9,7 @@ namespace tarvelos::app {
 void registerPages() {
   pages::registarPaginasSomaProduto();
   pages::registarPaginasPotenciasDivisaoRaizes();
+  pages::registarPaginasRegioes();
 }
 
 }  // namespace tarvelos::app
