@@ -4,6 +4,7 @@
 #include "pages/powers_division_roots/registration.h"
 #include "pages/regions/regions_pages.h"
 #include "pages/sum_product/sum_product.h"
+#include "pages/trigonometric/registration.h"
 
 namespace tarvelos::app {
 
@@ -12,6 +13,7 @@ void registerPages() {
   pages::registarPaginasSomaProduto();
   pages::registarPaginasPotenciasDivisaoRaizes();
   pages::registarPaginasRegioes();
+  pages::registarPaginaTrigonometrica();
 }
 
 }  // namespace tarvelos::app
