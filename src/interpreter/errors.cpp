@@ -25,6 +25,7 @@ namespace {
 void raiseInvalidArgument() { raiseArithmetic(error_number::InvalidArgument, "Argumento inválido"); }
 void raiseOverflow() { raiseArithmetic(error_number::Overflow, "Capacidade excedida"); }
 void raiseDivisionByZero() { raiseArithmetic(error_number::DivisionByZero, "Divisão por zero"); }
+void raiseTypeMismatch() { raiseArithmetic(error_number::TypeMismatch, "Tipos incompatíveis"); }
 
 void raiseUnbalancedParentheses() {
     raiseOwn(error_number::UnbalancedParentheses, "Número de parênteses incorrecto.");

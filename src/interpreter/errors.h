@@ -27,6 +27,7 @@ namespace error_number {
 inline constexpr int InvalidArgument = 5;
 inline constexpr int Overflow = 6;
 inline constexpr int DivisionByZero = 11;
+inline constexpr int TypeMismatch = 13;
 inline constexpr int UnbalancedParentheses = 1100;
 inline constexpr int UndefinedFunction = 1101;
 inline constexpr int UndefinedVariable = 1102;
@@ -43,6 +44,8 @@ inline constexpr std::string_view kInterpreterSource = "Interpretador";
 [[noreturn]] void raiseInvalidArgument();   // 5
 [[noreturn]] void raiseOverflow();          // 6
 [[noreturn]] void raiseDivisionByZero();    // 11
+// A text that is not a number where a number is computed with.
+[[noreturn]] void raiseTypeMismatch();      // 13
 
 // The interpreter's own errors.
 [[noreturn]] void raiseUnbalancedParentheses();                   // 1100
