@@ -1,6 +1,6 @@
 #pragma once
 // The two ways the regions pages take a number straight from a box's text,
-// without the interpreter.
+// without the interpreter (see interpreter/numeric_text.h).
 
 #include <QString>
 #include <optional>

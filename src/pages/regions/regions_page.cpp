@@ -351,7 +351,7 @@ void PaginaDeRegioes::exigirCompleta(Execucao& ex, std::initializer_list<QLineEd
 void PaginaDeRegioes::exigirPositivo(Execucao& ex, QLineEdit* caixa) const {
   const std::optional<double> valor = numeroSimples(caixa->text());
   // A text that is not a plain number fails in its conversion, as a number.
-  if (!valor) throw InterpreterError(13, std::string(kArithmeticSource), "Tipos incompatíveis");
+  if (!valor) raiseTypeMismatch();
   if (!std::isfinite(*valor)) raiseOverflow();
   if (!(*valor > 0)) ex.avisar(QStringLiteral("O segundo membro deve ser positivo."));
 }

@@ -6,6 +6,7 @@
 
 #include "interpreter/errors.h"
 #include "interpreter/number_text.h"
+#include "interpreter/numeric_text.h"
 
 namespace tarvelos::pages::trig {
 
@@ -213,48 +214,40 @@ DecimalExato DecimalExato::inteiro(std::int64_t valor) {
 }
 
 std::optional<DecimalExato> DecimalExato::deTexto(std::string_view texto) {
+  if (!isNumericText(texto)) return std::nullopt;
   auto branco = [](char c) { return c == ' ' || c == '\t'; };
-  while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+  while (branco(texto.front())) texto.remove_prefix(1);
+  while (branco(texto.back())) texto.remove_suffix(1);
 
+  // The text is one number: a sign, digits with at most one point, an exponent.
   std::size_t k = 0;
   bool negativo = false;
-  if (k < texto.size() && (texto[k] == '+' || texto[k] == '-')) {
+  if (texto[k] == '+' || texto[k] == '-') {
     negativo = texto[k] == '-';
     ++k;
   }
   std::string digitos;
   int decimais = 0;
   bool ponto = false;
-  for (; k < texto.size(); ++k) {
-    const char c = texto[k];
-    if (c >= '0' && c <= '9') {
-      digitos += c;
-      if (ponto) ++decimais;
-    } else if (c == '.' && !ponto) {
+  for (; k < texto.size() && (texto[k] == '.' || (texto[k] >= '0' && texto[k] <= '9')); ++k) {
+    if (texto[k] == '.') {
       ponto = true;
     } else {
-      break;
+      digitos += texto[k];
+      if (ponto) ++decimais;
     }
   }
-  if (digitos.empty()) return std::nullopt;
 
   long long expoente = 0;
   if (k < texto.size()) {
-    const char e = texto[k];
-    if (e != 'e' && e != 'E' && e != 'd' && e != 'D') return std::nullopt;
-    ++k;
+    ++k;  // the exponent's letter
     bool expoenteNegativo = false;
-    if (k < texto.size() && (texto[k] == '+' || texto[k] == '-')) {
+    if (texto[k] == '+' || texto[k] == '-') {
       expoenteNegativo = texto[k] == '-';
       ++k;
     }
-    if (k == texto.size()) return std::nullopt;
-    for (; k < texto.size(); ++k) {
-      const char c = texto[k];
-      if (c < '0' || c > '9') return std::nullopt;
-      if (expoente < 1000000) expoente = expoente * 10 + (c - '0');
-    }
+    for (; k < texto.size(); ++k)
+      if (expoente < 1000000) expoente = expoente * 10 + (texto[k] - '0');
     if (expoenteNegativo) expoente = -expoente;
   }
 

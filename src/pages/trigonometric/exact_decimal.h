@@ -19,10 +19,10 @@ class DecimalExato {
   DecimalExato() = default;  // 0
   static DecimalExato inteiro(std::int64_t valor);
 
-  // A numeric text: blanks around it, an optional sign, digits with at most one
-  // ".", an optional exponent ("e", "E", "d" or "D" and a whole number).
-  // Nothing when the text is not numeric; a numeric text beyond the range
-  // raises the overflow error.
+  // A numeric text (isNumericText): blanks around it, an optional sign, digits
+  // with at most one ".", an optional exponent ("e", "E", "d" or "D" and a whole
+  // number). Nothing when the text is not numeric; a numeric text beyond the
+  // range raises the overflow error.
   static std::optional<DecimalExato> deTexto(std::string_view texto);
   // A double, taken by its number text of 15 significant digits; not finite or
   // beyond the range raises the overflow error.

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include "interpreter/numeric_text.h"
 #include "pages/common/results.h"
 #include "pages/trigonometric/form11.h"
 #include "pages/trigonometric/form11_internal.h"
@@ -16,7 +17,7 @@ namespace {
 // it holds no number.
 std::optional<double> numeroDaCaixa(const QLineEdit* caixa) {
   const std::string texto = trimBlanks(textoDe(caixa));
-  if (!trig::ehNumerico(texto)) return std::nullopt;
+  if (!isNumericText(texto)) return std::nullopt;
   return trig::numeroDoTexto(texto);
 }
 

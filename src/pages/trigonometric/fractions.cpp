@@ -1,50 +1,23 @@
 #include "pages/trigonometric/fractions.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "interpreter/errors.h"
+#include "interpreter/numeric_text.h"
 
 namespace tarvelos::pages::trig {
 
-void raiseTiposIncompativeis() {
-  throw InterpreterError(13, std::string(kArithmeticSource), "Tipos incompatíveis");
-}
-
-bool ehNumerico(std::string_view texto) {
-  try {
-    return DecimalExato::deTexto(texto).has_value();
-  } catch (const InterpreterError&) {
-    return true;  // numeric, only too large for an exact decimal
-  }
-}
-
 double numeroDoTexto(std::string_view texto) {
-  if (!ehNumerico(texto)) raiseTiposIncompativeis();
-  std::string limpo;
-  for (char c : texto) {
-    if (c == ' ' || c == '\t' || c == '+') continue;
-    limpo += (c == 'd' || c == 'D') ? 'e' : c;
-  }
-  double valor = 0;
-  const auto [fim, erro] = std::from_chars(limpo.data(), limpo.data() + limpo.size(), valor);
-  if (erro == std::errc::result_out_of_range) {
-    // Beyond the doubles: too small is zero, too large an overflow.
-    const auto expoente = limpo.find_first_of("eE");
-    const bool pequeno = expoente != std::string::npos
-                             ? limpo.find('-', expoente) != std::string::npos
-                             : limpo.find_first_of("123456789") > limpo.find('.');
-    if (!pequeno) raiseOverflow();
-    return 0;
-  }
-  if (erro != std::errc() || fim != limpo.data() + limpo.size()) raiseTiposIncompativeis();
-  return valor;
+  const std::optional<double> valor = numericTextValue(texto);
+  if (!valor) raiseTypeMismatch();
+  if (std::isinf(*valor)) raiseOverflow();
+  return *valor;
 }
 
 DecimalExato paraDecimal(const Operando& operando) {
   if (const auto* texto = std::get_if<std::string>(&operando)) {
     const auto valor = DecimalExato::deTexto(*texto);
-    if (!valor) raiseTiposIncompativeis();
+    if (!valor) raiseTypeMismatch();
     return *valor;
   }
   if (const auto* numero = std::get_if<double>(&operando)) return DecimalExato::deDouble(*numero);
@@ -54,7 +27,7 @@ DecimalExato paraDecimal(const Operando& operando) {
 std::optional<DecimalExato> CalcularMdc(const Operando& x, const Operando& y, CaixasDasFracoes& caixas) {
   auto numerico = [](const Operando& o) {
     const auto* texto = std::get_if<std::string>(&o);
-    return !texto || ehNumerico(*texto);
+    return !texto || isNumericText(*texto);
   };
   if (!numerico(x) || !numerico(y)) {
     caixas.erroXXX();

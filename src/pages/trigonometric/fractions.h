@@ -29,14 +29,8 @@ class CaixasDasFracoes {
   virtual void capacidadeExcedida() = 0;
 };
 
-// The type-mismatch error (13): a text that is not a number where the page
-// computes with a number.
-[[noreturn]] void raiseTiposIncompativeis();
-
-// Whether a text is a number as the page understands one (see DecimalExato::deTexto).
-bool ehNumerico(std::string_view texto);
-// A text as a double: a text that is not numeric raises the type-mismatch
-// error, one beyond the double range the overflow error.
+// A text as a double: a text that is not numeric (isNumericText) raises the
+// type-mismatch error, one beyond the double range the overflow error.
 double numeroDoTexto(std::string_view texto);
 // An operand as an exact decimal, with the same errors.
 DecimalExato paraDecimal(const Operando& operando);
