@@ -66,17 +66,6 @@ QLineEdit* caixaPequena(QWidget* pai, const QString& nome, const QString& texto,
   return caixa;
 }
 
-QToolButton* botaoDados(QWidget* pai, int numero, Twips em) {
-  return toolkit::makePictureButton(pai, QStringLiteral("Dados%1").arg(numero), lapis(), QStringLiteral("Dados"),
-                                    em, QStringLiteral("Desenha os dados do problema."));
-}
-
-QToolButton* botaoContinuar(QWidget* pai, int numero, Twips em) {
-  return toolkit::makePictureButton(pai, QStringLiteral("Continuar%1").arg(numero), traco(),
-                                    QStringLiteral("Calcular"), em,
-                                    QStringLiteral("Efetuar a operação e mostrar a imagem na janela de desenho."));
-}
-
 // The picture of "Cor do fundo ": four squares of colour.
 QPixmap amostraDeCores() {
   QPixmap imagem(24, 16);
@@ -131,8 +120,7 @@ Form11::Form11() : shell::PageWindow(QStringLiteral("Form11")) {
   toolkit::placeTwips(SSTab1, 9660, 60, 5475, 7875);
 
   construirConversao();
-  construirProduto();
-  construirQuociente();
+  construirProdutoEQuociente();
   construirPotencia();
   construirRaiz();
   construirOpcoes();
@@ -186,46 +174,62 @@ void Form11::construirConversao() {
   }
 }
 
-void Form11::construirProduto() {
-  QGroupBox* f = moldura(area(), QStringLiteral("FrameProduto"), QStringLiteral("Produto"), {9900, 1080, 5115, 6675});
-  molduras_[1] = f;
-  rotuloEm(f, QStringLiteral("z1 ="), 300, 1020);
-  Ztres = toolkit::makeTextBox(f, QStringLiteral("Ztrês"), QStringLiteral("2 cis (pi/6)"), {1020, 960, 3600, 375},
-                               caixaDeNumero(azul()));
-  toolkit::makeLabel(f, QString(), QStringLiteral("(forma módulo cis (argumento))"), {1020, 1380, 3600, 255},
-                     legenda());
-  rotuloEm(f, QStringLiteral("z2 ="), 300, 2100);
-  Zquatro = toolkit::makeTextBox(f, QStringLiteral("Zquatro"), QStringLiteral("3 cis (2pi/3)"),
+void Form11::construirProdutoEQuociente() {
+  struct Operacao {
+    int separador;
+    const char* nome;
+    const char* legenda;
+    QLineEdit** z1;
+    const char* nomeDeZ1;
+    const char* textoDeZ1;
+    const char* explicacaoDeZ1;
+    QLineEdit** z2;
+    const char* nomeDeZ2;
+    const char* textoDeZ2;
+    const char* explicacaoDeZ2;
+    int numero;
+    void (Form11::*dados)();
+    const char* rotuloDoResultado;
+    QLineEdit** resultado;
+    const char* nomeDoResultado;
+    bool resultadoSoLeitura;
+  };
+  const Operacao operacoes[] = {
+      {1, "FrameProduto", "Produto", &Ztres, "Ztrês", "2 cis (pi/6)", "(forma módulo cis (argumento))", &Zquatro,
+       "Zquatro", "3 cis (2pi/3)", "(forma módulo cis (argumento)", 23, &Form11::dados23, "z1 x z2 =", &ResultadoP,
+       "ResultadoP", false},
+      {2, "FrameDivisão", "Quociente", &Zcinco, "Zcinco", "5/2 cis (pi/6)", "(forma módulo cis (argumento)", &Zseis,
+       "Zseis", "2 cis (2pi/3)", "(forma módulo cis (argumento))", 24, &Form11::dados24, "z1 / z2 =", &ResultadoQ,
+       "ResultadoQ", true},
+  };
+  for (const Operacao& o : operacoes) {
+    QGroupBox* f = moldura(area(), QString::fromUtf8(o.nome), QString::fromUtf8(o.legenda), {9900, 1080, 5115, 6675});
+    molduras_[static_cast<std::size_t>(o.separador)] = f;
+    rotuloEm(f, QStringLiteral("z1 ="), 300, 1020);
+    *o.z1 = toolkit::makeTextBox(f, QString::fromUtf8(o.nomeDeZ1), QString::fromUtf8(o.textoDeZ1),
+                                 {1020, 960, 3600, 375}, caixaDeNumero(azul()));
+    toolkit::makeLabel(f, QString(), QString::fromUtf8(o.explicacaoDeZ1), {1020, 1380, 3600, 255}, legenda());
+    rotuloEm(f, QStringLiteral("z2 ="), 300, 2100);
+    *o.z2 = toolkit::makeTextBox(f, QString::fromUtf8(o.nomeDeZ2), QString::fromUtf8(o.textoDeZ2),
                                  {1020, 2040, 3600, 375}, caixaDeNumero(verde()));
-  toolkit::makeLabel(f, QString(), QStringLiteral("(forma módulo cis (argumento)"), {1020, 2460, 3600, 255},
-                     legenda());
-  auto* dados = botaoDados(f, 23, {1380, 3240, 795, 795});
-  auto* continuar = botaoContinuar(f, 23, {2940, 3240, 795, 795});
-  rotuloEm(f, QStringLiteral("z1 x z2 ="), 240, 4800);
-  ResultadoP = caixaDeResultado(f, QStringLiteral("ResultadoP"), {1260, 4740, 3555, 375}, 9.75, false);
-  connect(dados, &QToolButton::clicked, this, [this] { dados23(); });
-  connect(continuar, &QToolButton::clicked, this, [this] { pedirCalculo(23, [this] { dados23(); }); });
+    toolkit::makeLabel(f, QString(), QString::fromUtf8(o.explicacaoDeZ2), {1020, 2460, 3600, 255}, legenda());
+    botoesDoExercicio(f, o.numero, {1380, 3240, 795, 795}, {2940, 3240, 795, 795}, o.dados);
+    rotuloEm(f, QString::fromUtf8(o.rotuloDoResultado), 240, 4800);
+    *o.resultado = caixaDeResultado(f, QString::fromUtf8(o.nomeDoResultado), {1260, 4740, 3555, 375}, 9.75,
+                                    o.resultadoSoLeitura);
+  }
 }
 
-void Form11::construirQuociente() {
-  QGroupBox* f = moldura(area(), QStringLiteral("FrameDivisão"), QStringLiteral("Quociente"), {9900, 1080, 5115, 6675});
-  molduras_[2] = f;
-  rotuloEm(f, QStringLiteral("z1 ="), 300, 1020);
-  Zcinco = toolkit::makeTextBox(f, QStringLiteral("Zcinco"), QStringLiteral("5/2 cis (pi/6)"),
-                                {1020, 960, 3600, 375}, caixaDeNumero(azul()));
-  toolkit::makeLabel(f, QString(), QStringLiteral("(forma módulo cis (argumento)"), {1020, 1380, 3600, 255},
-                     legenda());
-  rotuloEm(f, QStringLiteral("z2 ="), 300, 2100);
-  Zseis = toolkit::makeTextBox(f, QStringLiteral("Zseis"), QStringLiteral("2 cis (2pi/3)"), {1020, 2040, 3600, 375},
-                               caixaDeNumero(verde()));
-  toolkit::makeLabel(f, QString(), QStringLiteral("(forma módulo cis (argumento))"), {1020, 2460, 3600, 255},
-                     legenda());
-  auto* dados = botaoDados(f, 24, {1380, 3240, 795, 795});
-  auto* continuar = botaoContinuar(f, 24, {2940, 3240, 795, 795});
-  rotuloEm(f, QStringLiteral("z1 / z2 ="), 240, 4800);
-  ResultadoQ = caixaDeResultado(f, QStringLiteral("ResultadoQ"), {1260, 4740, 3555, 375}, 9.75, true);
-  connect(dados, &QToolButton::clicked, this, [this] { dados24(); });
-  connect(continuar, &QToolButton::clicked, this, [this] { pedirCalculo(24, [this] { dados24(); }); });
+void Form11::botoesDoExercicio(QWidget* pai, int numero, Twips dadosEm, Twips continuarEm, void (Form11::*dados)()) {
+  auto* botaoDados = toolkit::makePictureButton(pai, QStringLiteral("Dados%1").arg(numero), lapis(),
+                                                QStringLiteral("Dados"), dadosEm,
+                                                QStringLiteral("Desenha os dados do problema."));
+  auto* botaoContinuar = toolkit::makePictureButton(
+      pai, QStringLiteral("Continuar%1").arg(numero), traco(), QStringLiteral("Calcular"), continuarEm,
+      QStringLiteral("Efetuar a operação e mostrar a imagem na janela de desenho."));
+  connect(botaoDados, &QToolButton::clicked, this, [this, dados] { (this->*dados)(); });
+  connect(botaoContinuar, &QToolButton::clicked, this,
+          [this, numero, dados] { pedirCalculo(numero, [this, dados] { (this->*dados)(); }); });
 }
 
 void Form11::construirPotencia() {
@@ -240,12 +244,9 @@ void Form11::construirPotencia() {
   Expoente = caixaPequena(f, QStringLiteral("Expoente"), QStringLiteral("3"), {4500, 660, 285, 285});
   toolkit::makeLabel(f, QString(), QStringLiteral("(forma módulo cis (argumento))"), {900, 1560, 3240, 255},
                      legenda());
-  auto* dados = botaoDados(f, 25, {1380, 2640, 795, 795});
-  auto* continuar = botaoContinuar(f, 25, {2940, 2640, 795, 795});
+  botoesDoExercicio(f, 25, {1380, 2640, 795, 795}, {2940, 2640, 795, 795}, &Form11::dados25);
   rotuloEm(f, QStringLiteral("z^n ="), 240, 4200);
   ResultadoPot = caixaDeResultado(f, QStringLiteral("ResultadoPot"), {1080, 4140, 3735, 375}, 9.75, false);
-  connect(dados, &QToolButton::clicked, this, [this] { dados25(); });
-  connect(continuar, &QToolButton::clicked, this, [this] { pedirCalculo(25, [this] { dados25(); }); });
 }
 
 void Form11::construirRaiz() {
@@ -269,10 +270,7 @@ void Form11::construirRaiz() {
                                                                {600, 2460 + 435 * (k - 1), 2895, 360}, 9.75, true);
     ResultadoR[static_cast<std::size_t>(k)]->hide();
   }
-  auto* dados = botaoDados(f, 26, {3900, 2640, 795, 795});
-  auto* continuar = botaoContinuar(f, 26, {3900, 3720, 795, 795});
-  connect(dados, &QToolButton::clicked, this, [this] { dados26(); });
-  connect(continuar, &QToolButton::clicked, this, [this] { pedirCalculo(26, [this] { dados26(); }); });
+  botoesDoExercicio(f, 26, {3900, 2640, 795, 795}, {3900, 3720, 795, 795}, &Form11::dados26);
 }
 
 void Form11::construirOpcoes() {
@@ -369,6 +367,12 @@ void Form11::ponto(const trig::Polar& z, int cor) {
 void Form11::segmento(const trig::Polar& z, int cor, int largura) {
   const QPointF p = pontoDe(z);
   segmento(p.x(), p.y(), cor, largura);
+}
+
+void Form11::numeroNoCirculo(const trig::Polar& z, int cor) {
+  circulo(z.r, cor);
+  ponto(z, cor);
+  segmento(z, cor, 2);
 }
 
 void registarPaginaTrigonometrica() {

@@ -19,6 +19,10 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
+namespace tarvelos::toolkit {
+struct Twips;
+}
+
 namespace tarvelos::pages {
 
 class Form11 : public shell::PageWindow {
@@ -35,11 +39,13 @@ class Form11 : public shell::PageWindow {
 
  private:
   void construirConversao();
-  void construirProduto();
-  void construirQuociente();
+  void construirProdutoEQuociente();
   void construirPotencia();
   void construirRaiz();
   void construirOpcoes();
+  // "Dados" and "Calcular" of an exercise: its data, and its calculation after them.
+  void botoesDoExercicio(QWidget* pai, int numero, toolkit::Twips dadosEm, toolkit::Twips continuarEm,
+                         void (Form11::*dados)());
 
   // Handlers.
   void trazerParaAFrente(int separador);
@@ -65,6 +71,8 @@ class Form11 : public shell::PageWindow {
   void segmento(double x, double y, int cor, int largura);
   void ponto(const trig::Polar& z, int cor);
   void segmento(const trig::Polar& z, int cor, int largura);
+  // The circle of z's modulus, z's point and its segment of width 2.
+  void numeroNoCirculo(const trig::Polar& z, int cor);
   static QPointF pontoDe(const trig::Polar& z);
 
   // The scratch box shows what a reading left in it, also when the reading failed.

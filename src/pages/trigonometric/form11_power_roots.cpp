@@ -44,13 +44,9 @@ void Form11::dados25() {
     }
 
     aplicarRegraDaVista(pot.maior);
-    circulo(pot.z.r, 9);
-    ponto(pot.z, 9);
-    segmento(pot.z, 9, 2);
+    numeroNoCirculo(pot.z, 9);
     if (calcular) {
-      circulo(pot.potencia.r, 12);
-      ponto(pot.potencia, 12);
-      segmento(pot.potencia, 12, 2);
+      numeroNoCirculo(pot.potencia, 12);
       escrever(ResultadoPot, QString::fromStdString(pot.texto));
     }
     estado_.marcas.baixar(10);
@@ -81,9 +77,7 @@ void Form11::dados26() {
     }
 
     aplicarRegraDaVista(raizes.maior);
-    circulo(raizes.z.r, 9);
-    ponto(raizes.z, 9);
-    segmento(raizes.z, 9, 2);
+    numeroNoCirculo(raizes.z, 9);
     if (calcular) {
       circulo(raizes.rho, 12);
       for (std::size_t k = 0; k < raizes.textos.size(); ++k) {

@@ -48,9 +48,16 @@ Termos cortarFracao(const std::string& parte, bool vazioSemBarraEhUm, bool vazio
   return {numerador, resto.substr(0, resto.find('/'))};
 }
 
-void recusarSegundaBarra(const std::string& modulo, const std::string& argumento) {
-  if (std::count(modulo.begin(), modulo.end(), '/') > 1 || std::count(argumento.begin(), argumento.end(), '/') > 1)
-    raiseInvalidExpression();
+// The fractions' terms of the modulus part m and the argument part a; a part
+// with a second "/" is refused.
+void escreverFracoes(LeituraTrigonometrica& leitura, const std::string& m, const std::string& a) {
+  const Termos modulo = cortarFracao(m, true, false);
+  const Termos argumento = cortarFracao(a, true, true);
+  leitura.moduloNumerador = modulo.numerador;
+  leitura.moduloDenominador = modulo.denominador;
+  leitura.argumentoNumerador = argumento.numerador;
+  leitura.argumentoDenominador = argumento.denominador;
+  if (std::count(m.begin(), m.end(), '/') > 1 || std::count(a.begin(), a.end(), '/') > 1) raiseInvalidExpression();
 }
 
 bool moduloEhExpressao(std::string_view m) { return contem(m, "sqr") || contem(m, "."); }
@@ -73,13 +80,7 @@ LeituraTrigonometrica lerDoPar(std::string& zkapa, Marcas& marcas, Numeracao n, 
 
   a = semParenteses(semTodos(a, "pi"));
   m = semParenteses(m);
-  const Termos modulo = cortarFracao(m, true, false);
-  const Termos argumento = cortarFracao(a, true, true);
-  leitura.moduloNumerador = modulo.numerador;
-  leitura.moduloDenominador = modulo.denominador;
-  leitura.argumentoNumerador = argumento.numerador;
-  leitura.argumentoDenominador = argumento.denominador;
-  recusarSegundaBarra(m, a);
+  escreverFracoes(leitura, m, a);
   return leitura;
 }
 
@@ -108,13 +109,7 @@ LeituraTrigonometrica LerFormaTrigonometrica(std::string& zkapa, Marcas& marcas)
   m = semTodos(m, "*");
   // "(1/2) cis (pi/3)": a plain modulus in parentheses is the fraction inside them.
   if (moduloSimples) m = semParenteses(m);
-  const Termos modulo = cortarFracao(m, true, false);
-  const Termos argumento = cortarFracao(a, true, true);
-  leitura.moduloNumerador = modulo.numerador;
-  leitura.moduloDenominador = modulo.denominador;
-  leitura.argumentoNumerador = argumento.numerador;
-  leitura.argumentoDenominador = argumento.denominador;
-  recusarSegundaBarra(m, a);
+  escreverFracoes(leitura, m, a);
   return leitura;
 }
 
