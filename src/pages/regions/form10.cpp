@@ -53,13 +53,7 @@ Form10::Form10()
                                         QStringLiteral("Desenha a região na janela de desenho %1.").arg(n));
       connect(botao, &QPushButton::clicked, this, [this, tipo, n] {
         JanelaDeDesenho = static_cast<std::int16_t>(n);
-        switch (tipo) {
-          case 1: DesenharCondicaoTipo1(); break;
-          case 2: DesenharCondicaoTipo2(); break;
-          case 3: DesenharCondicaoTipo3(); break;
-          case 4: DesenharCondicaoTipo4(); break;
-          default: DesenharCondicaoTipo5(); break;
-        }
+        desenharCondicao(tipo);
       });
     }
 

@@ -38,15 +38,7 @@ Form13::Form13()
     auto* desenhar = toolkit::makePictureButton(moldura(tipo), QString::fromUtf8(kDesenhar[tipo - 1]), lapis(),
                                                 QStringLiteral("Desenhar"), Twips{4740, 180, 615, 600},
                                                 QStringLiteral("Desenha a região."));
-    connect(desenhar, &QToolButton::clicked, this, [this, tipo] {
-      switch (tipo) {
-        case 1: DesenharCondicaoTipo1(); break;
-        case 2: DesenharCondicaoTipo2(); break;
-        case 3: DesenharCondicaoTipo3(); break;
-        case 4: DesenharCondicaoTipo4(); break;
-        default: DesenharCondicaoTipo5(); break;
-      }
-    });
+    connect(desenhar, &QToolButton::clicked, this, [this, tipo] { desenharCondicao(tipo); });
     auto* apagar = toolkit::makePictureButton(moldura(tipo), QStringLiteral("Apagar(%1)").arg(tipo), borracha(),
                                               QStringLiteral("Apagar"), Twips{4740, 840, 615, 600},
                                               QStringLiteral("Apagar a janela de desenho."));

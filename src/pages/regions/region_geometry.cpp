@@ -98,32 +98,35 @@ struct Prova {
   std::vector<Ponto> cantos;
 };
 
+// The twenty tests, five for each side that e1 lies on, the sides taken
+// counterclockwise from the right one: e2 on the same side further on
+// counterclockwise (no corner in between), e2 on each of the three sides after
+// it (the corners passed on the way), and e2 on the same side behind e1 (all
+// four corners).
 const std::array<Prova, 20>& provas() {
-  using A = Aresta;
-  using C = Comparacao;
-  const Ponto cd = kCimaDireita, ce = kCimaEsquerda, be = kBaixoEsquerda, bd = kBaixoDireita;
-  static const std::array<Prova, 20> tabela = {{
-      {A::Direita, A::Direita, C::E1yMenor, {}},
-      {A::Direita, A::Cima, C::Nenhuma, {cd}},
-      {A::Direita, A::Esquerda, C::Nenhuma, {cd, ce}},
-      {A::Direita, A::Baixo, C::Nenhuma, {cd, ce, be}},
-      {A::Direita, A::Direita, C::E1yMaior, {cd, ce, be, bd}},
-      {A::Cima, A::Cima, C::E1xMaior, {}},
-      {A::Cima, A::Esquerda, C::Nenhuma, {ce}},
-      {A::Cima, A::Baixo, C::Nenhuma, {ce, be}},
-      {A::Cima, A::Direita, C::Nenhuma, {ce, be, bd}},
-      {A::Cima, A::Cima, C::E1xMenor, {ce, be, bd, cd}},
-      {A::Esquerda, A::Esquerda, C::E1yMaior, {}},
-      {A::Esquerda, A::Baixo, C::Nenhuma, {be}},
-      {A::Esquerda, A::Direita, C::Nenhuma, {be, bd}},
-      {A::Esquerda, A::Cima, C::Nenhuma, {be, bd, cd}},
-      {A::Esquerda, A::Esquerda, C::E1yMenor, {be, bd, cd, ce}},
-      {A::Baixo, A::Baixo, C::E1xMenor, {}},
-      {A::Baixo, A::Direita, C::Nenhuma, {bd}},
-      {A::Baixo, A::Cima, C::Nenhuma, {bd, cd}},
-      {A::Baixo, A::Esquerda, C::Nenhuma, {bd, cd, ce}},
-      {A::Baixo, A::Baixo, C::E1xMaior, {bd, cd, ce, be}},
-  }};
+  static const std::array<Prova, 20> tabela = [] {
+    // The corner at the counterclockwise end of each side.
+    const Ponto cantos[4] = {kCimaDireita, kCimaEsquerda, kBaixoEsquerda, kBaixoDireita};
+    // e2 further on, and behind, along each side going counterclockwise.
+    constexpr Comparacao adiante[4] = {Comparacao::E1yMenor, Comparacao::E1xMaior, Comparacao::E1yMaior,
+                                       Comparacao::E1xMenor};
+    constexpr Comparacao atras[4] = {Comparacao::E1yMaior, Comparacao::E1xMenor, Comparacao::E1yMenor,
+                                     Comparacao::E1xMaior};
+    const auto lado = [](int k) { return static_cast<Aresta>(k % 4); };
+    std::array<Prova, 20> t;
+    std::size_t n = 0;
+    for (int s = 0; s < 4; ++s) {
+      t[n++] = {lado(s), lado(s), adiante[s], {}};
+      std::vector<Ponto> passados;
+      for (int k = 1; k <= 3; ++k) {
+        passados.push_back(cantos[(s + k - 1) % 4]);
+        t[n++] = {lado(s), lado(s + k), Comparacao::Nenhuma, passados};
+      }
+      passados.push_back(cantos[(s + 3) % 4]);
+      t[n++] = {lado(s), lado(s), atras[s], passados};
+    }
+    return t;
+  }();
   return tabela;
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "interpreter/arithmetic.h"
 #include "interpreter/errors.h"
@@ -110,6 +111,21 @@ std::vector<ItemDaCondicao> itens(int tipo) {
   }
 }
 
+// The member that keeps the control of this name.
+template <typename T>
+T** porNome(const QString& nome, std::initializer_list<std::pair<const char*, T**>> membros) {
+  for (const auto& [n, membro] : membros)
+    if (nome == QString::fromUtf8(n)) return membro;
+  Q_UNREACHABLE();
+}
+
+// A colour sample: the label's background.
+void pintarAmostra(QLabel* amostra, const QColor& cor) {
+  QPalette p = amostra->palette();
+  p.setColor(QPalette::Window, cor);
+  amostra->setPalette(p);
+}
+
 // Every notice of these pages: information icon, title "Tarvelos".
 EstiloDeAviso estiloDasRegioes() { return avisoTarvelos(); }
 
@@ -155,18 +171,9 @@ void PaginaDeRegioes::construirCondicao(int tipo) {
       auto* caixa = toolkit::makeTextBox(moldura, texto, QString::fromUtf8(item.inicial),
                                          Twips{item.esquerda, kTopoDasCaixas, item.largura, kAlturaDasCaixas},
                                          Look{.align = Qt::AlignCenter});
-      QLineEdit** destino = texto == QLatin1String("Zum")       ? &Zum
-                            : texto == QLatin1String("Zdois")   ? &Zdois
-                            : texto == QStringLiteral("Ztrês")  ? &Ztres
-                            : texto == QLatin1String("Zquatro") ? &Zquatro
-                            : texto == QLatin1String("Zcinco")  ? &Zcinco
-                            : texto == QLatin1String("Zseis")   ? &Zseis
-                            : texto == QLatin1String("Zsete")   ? &Zsete
-                            : texto == QLatin1String("Zoito")   ? &Zoito
-                            : texto == QLatin1String("Zdez")    ? &Zdez
-                            : texto == QLatin1String("Znove")   ? &Znove
-                                                                : &Zonze;
-      *destino = caixa;
+      *porNome<QLineEdit>(texto, {{"Zum", &Zum}, {"Zdois", &Zdois}, {"Ztrês", &Ztres}, {"Zquatro", &Zquatro},
+                                  {"Zcinco", &Zcinco}, {"Zseis", &Zseis}, {"Zsete", &Zsete}, {"Zoito", &Zoito},
+                                  {"Zdez", &Zdez}, {"Znove", &Znove}, {"Zonze", &Zonze}}) = caixa;
       continue;
     }
     const int h = alturaDe(item.peca);
@@ -174,13 +181,8 @@ void PaginaDeRegioes::construirCondicao(int tipo) {
     if (item.peca == Peca::Operador) {
       QLabel* rotulo = toolkit::makeLabel(moldura, texto, QStringLiteral("?"), lugar, lookDe(item.peca));
       if (!regioes2()) rotulo->setToolTip(QStringLiteral("Clique sobre o símbolo da operação que pretende."));
-      QLabel** destino = texto == QLatin1String("Label5")    ? &Label5
-                         : texto == QLatin1String("Label10") ? &Label10
-                         : texto == QLatin1String("Label18") ? &Label18
-                         : texto == QLatin1String("Label25") ? &Label25
-                         : texto == QLatin1String("Label32") ? &Label32
-                                                             : &Label26;
-      *destino = rotulo;
+      *porNome<QLabel>(texto, {{"Label5", &Label5}, {"Label10", &Label10}, {"Label18", &Label18},
+                               {"Label25", &Label25}, {"Label32", &Label32}, {"Label26", &Label26}}) = rotulo;
       continue;
     }
     toolkit::makeLabel(moldura, QStringLiteral("Texto%1_%2").arg(tipo).arg(k), texto, lugar, lookDe(item.peca));
@@ -291,22 +293,16 @@ void PaginaDeRegioes::construirOpcoes(QGroupBox* opcoes, const QString& dicaDoPa
   Label46->setToolTip(QStringLiteral("Esta é a cor do fundo da janela de desenho."));
   Label46->setAutoFillBackground(true);
   // Until "Cor do fundo" is used the sample shows the system's window colour.
-  QPalette amostra = Label46->palette();
-  amostra.setColor(QPalette::Window, palette().color(QPalette::Base));
-  Label46->setPalette(amostra);
+  pintarAmostra(Label46, palette().color(QPalette::Base));
 
   connect(grafico, &QToolButton::clicked, this, [this] {
     if (const auto cor = toolkit::colourDialog().choose(corDoGrafico_)) corDoGrafico_ = *cor;
-    QPalette p = Label45->palette();
-    p.setColor(QPalette::Window, corDoGrafico_);
-    Label45->setPalette(p);
+    pintarAmostra(Label45, corDoGrafico_);
   });
   connect(fundo, &QToolButton::clicked, this, [this] {
     // A cancelled dialog keeps its colour, and the windows are set to it all the same.
     if (const auto cor = toolkit::colourDialog().choose(corDoFundo_)) corDoFundo_ = *cor;
-    QPalette p = Label46->palette();
-    p.setColor(QPalette::Window, corDoFundo_);
-    Label46->setPalette(p);
+    pintarAmostra(Label46, corDoFundo_);
     mudarCorDoFundo(corDoFundo_);
   });
 }
@@ -323,15 +319,23 @@ void PaginaDeRegioes::carregarOpcoes() {
   }
   corDoGrafico_ = paletteColour(9);
   corDoFundo_ = paletteColour(15);
-  QPalette p = Label45->palette();
-  p.setColor(QPalette::Window, corDoGrafico_);
-  Label45->setPalette(p);
+  pintarAmostra(Label45, corDoGrafico_);
 }
 
 int PaginaDeRegioes::ObterEstiloDaTextura() const {
   const int item = ImageCombo1->selectedItem();
   if (regioes2()) return item == 1 ? 6 : item - 2;
   return item - 1;
+}
+
+void PaginaDeRegioes::desenharCondicao(int tipo) {
+  switch (tipo) {
+    case 1: DesenharCondicaoTipo1(); break;
+    case 2: DesenharCondicaoTipo2(); break;
+    case 3: DesenharCondicaoTipo3(); break;
+    case 4: DesenharCondicaoTipo4(); break;
+    default: DesenharCondicaoTipo5(); break;
+  }
 }
 
 // --- checks --------------------------------------------------------------------------------

@@ -67,6 +67,8 @@ class PaginaDeRegioes : public shell::PageWindow {
   void DesenharCondicaoTipo3() { desenharSemiPlano(3); }
   void DesenharCondicaoTipo4() { desenharSemiPlano(4); }
   void DesenharCondicaoTipo5();
+  // The drawing of the condition of this type (1 to 5).
+  void desenharCondicao(int tipo);
 
   // The page's view and the drawing windows' size in pixels (taken by the load).
   plane::VistaDoPlano vista_;
