@@ -46,6 +46,16 @@ void linha(toolkit::PictureBox& box, double x1, double y1, double x2, double y2)
   box.line(a, b, c, d);
 }
 
+void projeccoes(toolkit::PictureBox& box, double x, double y) {
+  linha(box, x, y, x, 0);
+  linha(box, x, y, 0, y);
+}
+
+void projeccoes(toolkit::PictureBox& box, double x, double y, int cor) {
+  linha(box, x, y, x, 0, cor);
+  linha(box, x, y, 0, y, cor);
+}
+
 void arco(toolkit::PictureBox& box, double raio, int cor, double inicio, double fim) {
   const double r = simples(raio);
   const double a0 = simples(inicio), a1 = simples(fim);
@@ -66,6 +76,28 @@ void semFalhar(const std::function<void()>& accao) {
     accao();
   } catch (const InterpreterError&) {
   }
+}
+
+void TracosDoArrasto::linha(double x1, double y1, double x2, double y2, int cor) const {
+  semFalhar([&] { basics::linha(box_, x1, y1, x2, y2, cor); });
+}
+
+void TracosDoArrasto::linha(double x1, double y1, double x2, double y2) const {
+  semFalhar([&] { basics::linha(box_, x1, y1, x2, y2); });
+}
+
+void TracosDoArrasto::ponto(double x, double y, int cor) const {
+  semFalhar([&] { basics::ponto(box_, x, y, cor); });
+}
+
+void TracosDoArrasto::projeccoes(double x, double y) const {
+  linha(x, y, x, 0);
+  linha(x, y, 0, y);
+}
+
+void TracosDoArrasto::projeccoes(double x, double y, int cor) const {
+  linha(x, y, x, 0, cor);
+  linha(x, y, 0, y, cor);
 }
 
 }  // namespace tarvelos::pages::basics

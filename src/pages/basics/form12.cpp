@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "pages/basics/faces.h"
 #include "pages/basics/pictures.h"
 #include "pages/basics/tab_strip.h"
 #include "pages/basics/turn_animation.h"
@@ -25,10 +26,6 @@ namespace {
 
 using toolkit::Look;
 using toolkit::Twips;
-
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QString kSerif = QStringLiteral("MS Serif");
-const QString kComic = QStringLiteral("Comic Sans MS");
 
 const QColor kAzul(0, 0, 255);
 const QColor kVerde(0, 128, 0);
@@ -64,6 +61,16 @@ constexpr int kTopZ2 = 1140;
 constexpr int kTopResultado = 1860;
 constexpr int kCaixaW = 735;
 constexpr int kCaixaH = 285;
+
+// Calls `f` with the operation of a tab: on two numbers from "Adição" on, on
+// one number before it.
+template <typename F>
+void comOperacaoDoSeparador(int tab, F&& f) {
+  if (tab >= 4)
+    f(static_cast<Operacao>(tab - 4));
+  else
+    f(static_cast<Unaria>(tab - 1));
+}
 
 QString indexed(const char* name, int k) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k); }
 
@@ -126,23 +133,14 @@ void Form12::construirJanelas() {
     int tab = 0;
     for (int t = 1; t <= 7; ++t)
       if (kTabs[t].window == n) tab = t;
-    if (tab >= 4) {
-      const auto op = static_cast<Operacao>(tab - 4);
+    comOperacaoDoSeparador(tab, [this, box](auto op) {
       connect(box, &toolkit::PictureBox::mouseDown, this,
-              [this, op](int b, int, float x, float y) { premirDois(op, b, x, y); });
+              [this, op](int b, int, float x, float y) { premir(op, b, x, y); });
       connect(box, &toolkit::PictureBox::mouseMove, this,
-              [this, op](int b, int, float x, float y) { moverDois(op, b, x, y); });
+              [this, op](int b, int, float x, float y) { mover(op, b, x, y); });
       connect(box, &toolkit::PictureBox::mouseUp, this,
-              [this, op](int b, int, float x, float y) { largarDois(op, b, x, y); });
-    } else {
-      const auto op = static_cast<Unaria>(tab - 1);
-      connect(box, &toolkit::PictureBox::mouseDown, this,
-              [this, op](int b, int, float x, float y) { premirUm(op, b, x, y); });
-      connect(box, &toolkit::PictureBox::mouseMove, this,
-              [this, op](int b, int, float x, float y) { moverUm(op, b, x, y); });
-      connect(box, &toolkit::PictureBox::mouseUp, this,
-              [this, op](int b, int, float x, float y) { largarUm(op, b, x, y); });
-    }
+              [this, op](int b, int, float x, float y) { largar(op, b, x, y); });
+    });
   }
 }
 
@@ -215,13 +213,8 @@ void Form12::construirBotoes(QGroupBox* quadro, int tab, const QString& efectuar
   QToolButton* copiarBotao = toolkit::makePictureButton(quadro, copiarNome, duasFolhas(), QStringLiteral("Copiar"),
                                                         Twips{4200, 2340, lado, lado}, kDicaCopiar);
   const int n = kTabs[tab].window;
-  if (tab >= 4) {
-    const auto op = static_cast<Operacao>(tab - 4);
-    connect(efectuarBotao, &QToolButton::clicked, this, [this, op] { efectuar(op); });
-  } else {
-    const auto op = static_cast<Unaria>(tab - 1);
-    connect(efectuarBotao, &QToolButton::clicked, this, [this, op] { efectuar(op); });
-  }
+  comOperacaoDoSeparador(
+      tab, [&](auto op) { connect(efectuarBotao, &QToolButton::clicked, this, [this, op] { efectuar(op); }); });
   connect(apagarBotao, &QToolButton::clicked, this, [this, n] { PrepararJanela(n); });
   connect(copiarBotao, &QToolButton::clicked, this, [this, n] { plane::CopiarGrafico(picture(n)); });
 }

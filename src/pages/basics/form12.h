@@ -34,6 +34,7 @@ namespace tarvelos::pages::basics {
 
 class AnimacaoDeVoltas;
 class SeparadoresEmDuasFilas;
+class TracosDoArrasto;
 
 // The operations on two numbers and on one, by tab.
 enum class Operacao { Adicao, Subtracao, Multiplicacao, Divisao };
@@ -78,6 +79,9 @@ class Form12 : public shell::PageWindow {
     // Whether the band stands drawn (a quotient without a divisor has none).
     bool desenhada = true;
     void naOrigem() { *this = Banda{}; }
+    void tracar(const TracosDoArrasto& tracos) const;
+    // Wiped where it stands, then drawn to its new end.
+    void moverPara(const TracosDoArrasto& tracos, double x, double y);
   };
 
   // The controls of one tab.
@@ -126,19 +130,23 @@ class Form12 : public shell::PageWindow {
   // --- two numbers (form12_two_numbers.cpp) ---
   void efectuar(Operacao op);
   void desenharFigura(Operacao op);
-  void premirDois(Operacao op, int botao, float x, float y);
-  void moverDois(Operacao op, int botoes, float x, float y);
-  void largarDois(Operacao op, int botao, float x, float y);
+  void premir(Operacao op, int botao, float x, float y);
+  void mover(Operacao op, int botoes, float x, float y);
+  void largar(Operacao op, int botao, float x, float y);
+  void agarrarPonta(Operacao op, bool z2);
   void apagarAoPremir(Operacao op, bool z2);
+  Banda& bandaQueSegue(Operacao op, bool z2);
+  // The dragged tip's new place: z2's when `z2`, z1's otherwise.
+  void guardarPonta(bool z2, double x, double y);
   Separador& separador(Operacao op);
 
   // --- one number (form12_one_number.cpp) ---
   void efectuar(Unaria op);
   void CalcularArgumento(clsEquation& equacao, double a, double b);
   void escreverModulo();
-  void premirUm(Unaria op, int botao, float x, float y);
-  void moverUm(Unaria op, int botoes, float x, float y);
-  void largarUm(Unaria op, int botao, float x, float y);
+  void premir(Unaria op, int botao, float x, float y);
+  void mover(Unaria op, int botoes, float x, float y);
+  void largar(Unaria op, int botao, float x, float y);
   Separador& separador(Unaria op);
 
   static double factorDeTempo_;

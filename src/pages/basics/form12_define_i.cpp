@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pages/basics/faces.h"
 #include "pages/basics/form12.h"
 #include "pages/basics/turn_animation.h"
 #include "plane/axes.h"
@@ -44,7 +45,7 @@ void Form12::colocar(QLabel* marcador, double x, double y) { picture(8).moveOver
 
 void Form12::escreverEmPicture8(double x, double y, const QString& texto) {
   toolkit::PictureBox& box = picture(8);
-  box.setFontName(QStringLiteral("MS Serif"));
+  box.setFontName(kSerif);
   box.setFontSize(8);
   box.setFontBold(true);
   box.setCurrentPosition(x, y);

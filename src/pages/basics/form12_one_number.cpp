@@ -11,9 +11,9 @@
 #include "interpreter/reading.h"
 #include "pages/basics/drawing.h"
 #include "pages/basics/form12.h"
+#include "pages/basics/form12_internal.h"
 #include "pages/basics/result_texts.h"
 #include "pages/common/exercise.h"
-#include "pages/common/results.h"
 #include "plane/axes.h"
 #include "toolkit/picture_box.h"
 
@@ -24,14 +24,6 @@ namespace {
 using toolkit::DrawMode;
 using toolkit::PenStyle;
 using toolkit::PictureBox;
-
-constexpr int kAzul = 9;
-constexpr int kVermelho = 12;
-constexpr int kBranco = 15;
-
-bool vazia(const QLineEdit* caixa) { return isBlankText(caixa->text().toStdString()); }
-
-QString quatroCasas(double v) { return textoDoNumero(roundHalfEven(v, 4)); }
 
 double modulo(double a, double b) {
   return std::sqrt(checkedResult(checkedResult(a * a) + checkedResult(b * b)));
@@ -109,8 +101,7 @@ void Form12::efectuar(Unaria op) {
       ponto(box, a, b, kAzul);
       box.setDrawWidth(1);
       box.setDrawStyle(PenStyle::Dot);
-      linha(box, a, b, a, 0);
-      linha(box, a, b, 0, b);
+      projeccoes(box, a, b);
       box.setDrawStyle(PenStyle::Solid);
       linha(box, 0, 0, a, b, kAzul);
       arco(box, RaioDoArco, kAzul, 0, Argumento);
@@ -127,10 +118,8 @@ void Form12::efectuar(Unaria op) {
     ponto(box, w.x, w.y, kVermelho);
     box.setDrawWidth(1);
     box.setDrawStyle(PenStyle::Dot);
-    linha(box, a, b, a, 0);
-    linha(box, a, b, 0, b);
-    linha(box, w.x, w.y, w.x, 0);
-    linha(box, w.x, w.y, 0, w.y);
+    projeccoes(box, a, b);
+    projeccoes(box, w.x, w.y);
     box.setDrawStyle(PenStyle::Solid);
     linha(box, 0, 0, a, b, kAzul);
     linha(box, 0, 0, w.x, w.y, kVermelho);
@@ -140,28 +129,24 @@ void Form12::efectuar(Unaria op) {
 
 // --- dragging ---------------------------------------------------------------------------------------
 
-void Form12::premirUm(Unaria op, int botao, float x, float y) {
+void Form12::premir(Unaria op, int botao, float x, float y) {
   if (botao != toolkit::mouse::kLeft) return;
   const double a = ParteRealZ1, b = ParteImaginariaZ1;
   if (!(std::abs(x - a) < 0.05 && std::abs(y - b) < 0.05)) return;
   PictureBox& box = picture(separador(op).janela);
-  auto traco = [&box](double x1, double y1, double x2, double y2) {
-    semFalhar([&] { linha(box, x1, y1, x2, y2, kBranco); });
-  };
-  auto marca = [&box](double px, double py) { semFalhar([&] { ponto(box, px, py, kBranco); }); };
+  const TracosDoArrasto t(box);
 
   box.setDrawWidth(5);
   box.setDrawStyle(PenStyle::Solid);
   if (op == Unaria::Modulo) {
-    traco(0, 0, a, b);
-    traco(a, b, a, 0);
-    traco(a, b, 0, b);
+    t.linha(0, 0, a, b, kBranco);
+    t.projeccoes(a, b, kBranco);
     semFalhar([&] {
       clsEquation equacao;
       CalcularArgumento(equacao, a, b);
     });
     semFalhar([&] { circulo(box, RaioDoArco, kBranco); });
-    marca(a, b);
+    t.ponto(a, b, kBranco);
     box.setDrawWidth(1);
     ModoDeArrasto = modoDe(op);
     azul_.naOrigem();
@@ -169,14 +154,12 @@ void Form12::premirUm(Unaria op, int botao, float x, float y) {
     return;
   }
   const Companheiro w = companheiro(op, a, b);
-  traco(0, 0, a, b);
-  traco(0, 0, w.x, w.y);
-  traco(a, b, a, 0);
-  traco(a, b, 0, b);
-  traco(w.x, w.y, w.x, 0);
-  traco(w.x, w.y, 0, w.y);
-  marca(a, b);
-  marca(w.x, w.y);
+  t.linha(0, 0, a, b, kBranco);
+  t.linha(0, 0, w.x, w.y, kBranco);
+  t.projeccoes(a, b, kBranco);
+  t.projeccoes(w.x, w.y, kBranco);
+  t.ponto(a, b, kBranco);
+  t.ponto(w.x, w.y, kBranco);
   box.setDrawWidth(1);
   azul_.naOrigem();
   vermelha_.naOrigem();
@@ -184,19 +167,14 @@ void Form12::premirUm(Unaria op, int botao, float x, float y) {
   ModoDeArrasto = modoDe(op);
 }
 
-void Form12::moverUm(Unaria op, int botoes, float x, float y) {
+void Form12::mover(Unaria op, int botoes, float x, float y) {
   if (botoes != toolkit::mouse::kLeft || ModoDeArrasto != modoDe(op)) return;
   Separador& s = separador(op);
   PictureBox& box = picture(s.janela);
-  auto banda = [&box](const Banda& bd) {
-    semFalhar([&] { linha(box, bd.inicioX, bd.inicioY, bd.fimX, bd.fimY); });
-  };
+  const TracosDoArrasto t(box);
   box.setDrawMode(DrawMode::Invert);
   box.setDrawStyle(PenStyle::Solid);
-  banda(azul_);
-  azul_.fimX = x;
-  azul_.fimY = y;
-  banda(azul_);
+  azul_.moverPara(t, x, y);
   if (op == Unaria::Modulo) {
     // The arc of the argument at the press: the same at every move, so it
     // comes and goes.
@@ -207,25 +185,16 @@ void Form12::moverUm(Unaria op, int botoes, float x, float y) {
     return;
   }
   const Companheiro w = companheiro(op, x, y);
-  banda(vermelha_);
-  vermelha_.fimX = static_cast<float>(w.x);
-  vermelha_.fimY = static_cast<float>(w.y);
-  banda(vermelha_);
+  vermelha_.moverPara(t, w.x, w.y);
 }
 
-void Form12::largarUm(Unaria op, int botao, float x, float y) {
+void Form12::largar(Unaria op, int botao, float x, float y) {
   if (botao != toolkit::mouse::kLeft) return;
   Separador& s = separador(op);
   PictureBox& box = picture(s.janela);
   const bool arrastava = ModoDeArrasto == modoDe(op);
   const double X = x, Y = y;
-  auto traco = [&box](double x1, double y1, double x2, double y2, int cor) {
-    semFalhar([&] { linha(box, x1, y1, x2, y2, cor); });
-  };
-  auto tracoDaCaneta = [&box](double x1, double y1, double x2, double y2) {
-    semFalhar([&] { linha(box, x1, y1, x2, y2); });
-  };
-  auto marca = [&box](double px, double py, int cor) { semFalhar([&] { ponto(box, px, py, cor); }); };
+  const TracosDoArrasto t(box);
 
   if (op == Unaria::Modulo) {
     if (arrastava) {
@@ -241,13 +210,12 @@ void Form12::largarUm(Unaria op, int botao, float x, float y) {
       box.setDrawMode(DrawMode::Copy);
       box.setDrawStyle(PenStyle::Solid);
       box.setDrawWidth(1);
-      traco(X, Y, 0, 0, kAzul);
+      t.linha(X, Y, 0, 0, kAzul);
       semFalhar([&] { arco(box, RaioDoArco, kAzul, 0, Argumento); });
       box.setDrawStyle(PenStyle::Dot);
-      tracoDaCaneta(X, Y, X, 0);
-      tracoDaCaneta(X, Y, 0, Y);
+      t.projeccoes(X, Y);
       box.setDrawWidth(5);
-      marca(X, Y, kAzul);
+      t.ponto(X, Y, kAzul);
       box.setDrawWidth(1);
     }
     escreverModulo();
@@ -261,18 +229,16 @@ void Form12::largarUm(Unaria op, int botao, float x, float y) {
     box.setDrawMode(DrawMode::Copy);
     box.setDrawStyle(PenStyle::Solid);
     box.setDrawWidth(1);
-    tracoDaCaneta(azul_.inicioX, azul_.inicioY, azul_.fimX, azul_.fimY);
-    traco(0, 0, X, Y, kAzul);
-    tracoDaCaneta(vermelha_.inicioX, vermelha_.inicioY, vermelha_.fimX, vermelha_.fimY);
-    traco(0, 0, w.x, w.y, kVermelho);
+    azul_.tracar(t);
+    t.linha(0, 0, X, Y, kAzul);
+    vermelha_.tracar(t);
+    t.linha(0, 0, w.x, w.y, kVermelho);
     box.setDrawStyle(PenStyle::Dot);
-    tracoDaCaneta(X, Y, X, 0);
-    tracoDaCaneta(X, Y, 0, Y);
-    tracoDaCaneta(w.x, w.y, w.x, 0);
-    tracoDaCaneta(w.x, w.y, 0, w.y);
+    t.projeccoes(X, Y);
+    t.projeccoes(w.x, w.y);
     box.setDrawWidth(5);
-    marca(X, Y, kAzul);
-    marca(w.x, w.y, kVermelho);
+    t.ponto(X, Y, kAzul);
+    t.ponto(w.x, w.y, kVermelho);
     box.setDrawWidth(1);
     ParteRealZ1 = X;
     ParteImaginariaZ1 = Y;

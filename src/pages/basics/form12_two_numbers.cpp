@@ -9,13 +9,12 @@
 #include <cmath>
 
 #include "interpreter/arithmetic.h"
-#include "interpreter/errors.h"
 #include "interpreter/reading.h"
 #include "pages/basics/drawing.h"
 #include "pages/basics/form12.h"
+#include "pages/basics/form12_internal.h"
 #include "pages/basics/result_texts.h"
 #include "pages/common/exercise.h"
-#include "pages/common/results.h"
 #include "plane/axes.h"
 #include "toolkit/picture_box.h"
 
@@ -31,13 +30,6 @@ const QString kDoisTarvelos = QStringLiteral("Deve indicar os dois tarvelos.");
 const QString kDivisorNulo = QStringLiteral("O divisor não pode ser nulo.");
 const QString kDividendo = QStringLiteral("Deve indicar o dividendo.");
 
-// Colours of the figures.
-constexpr int kAzul = 9;
-constexpr int kVerde = 10;
-constexpr int kVermelho = 12;
-constexpr int kRosa = 13;
-constexpr int kBranco = 15;
-
 struct Ponto {
   double x;
   double y;
@@ -48,15 +40,51 @@ bool desenhavel(Ponto p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) <= FLT_MAX && std::abs(p.y) <= FLT_MAX;
 }
 
-bool vazia(const QLineEdit* caixa) { return isBlankText(caixa->text().toStdString()); }
-
-QString quatroCasas(double v) { return textoDoNumero(roundHalfEven(v, 4)); }
-
 void escreverResultado(QLabel* rotulo, const std::string& texto) { rotulo->setText(QString::fromStdString(texto)); }
+
+// z1 and z2 in blue and the result in red, as points and as vectors; the pen is
+// left dotted for the lines that show how the result was found.
+void doisNumerosEResultado(PictureBox& box, double a, double b, double c, double d, double re, double im) {
+  box.setDrawStyle(PenStyle::Solid);
+  box.setDrawWidth(5);
+  ponto(box, a, b, kAzul);
+  ponto(box, c, d, kAzul);
+  ponto(box, re, im, kVermelho);
+  box.setDrawWidth(1);
+  linha(box, 0, 0, a, b, kAzul);
+  linha(box, 0, 0, c, d, kAzul);
+  linha(box, 0, 0, re, im, kVermelho);
+  box.setDrawStyle(PenStyle::Dot);
+}
 
 }  // namespace
 
 Form12::Separador& Form12::separador(Operacao op) { return separadores_[4 + static_cast<int>(op)]; }
+
+// The band that follows the result (on "Subtração", -z2 when z2 moves).
+Form12::Banda& Form12::bandaQueSegue(Operacao op, bool z2) {
+  return (!z2 || op == Operacao::Subtracao) ? vermelha_ : vermelha2_;
+}
+
+void Form12::guardarPonta(bool z2, double x, double y) {
+  if (z2) {
+    ParteRealZ2 = x;
+    ParteImaginariaZ2 = y;
+  } else {
+    ParteRealZ1 = x;
+    ParteImaginariaZ1 = y;
+  }
+}
+
+// The bands are drawn in the invert mode: drawn twice, a band is gone.
+void Form12::Banda::tracar(const TracosDoArrasto& tracos) const { tracos.linha(inicioX, inicioY, fimX, fimY); }
+
+void Form12::Banda::moverPara(const TracosDoArrasto& tracos, double x, double y) {
+  tracar(tracos);
+  fimX = static_cast<float>(x);
+  fimY = static_cast<float>(y);
+  tracar(tracos);
+}
 
 // --- "Efectuar" ------------------------------------------------------------------------------------
 
@@ -118,16 +146,7 @@ void Form12::desenharFigura(Operacao op) {
   const double re = ParteRealResultado, im = ParteImaginariaResultado;
   switch (op) {
     case Operacao::Adicao:
-      box.setDrawStyle(PenStyle::Solid);
-      box.setDrawWidth(5);
-      ponto(box, a, b, kAzul);
-      ponto(box, c, d, kAzul);
-      ponto(box, re, im, kVermelho);
-      box.setDrawWidth(1);
-      linha(box, 0, 0, a, b, kAzul);
-      linha(box, 0, 0, c, d, kAzul);
-      linha(box, 0, 0, re, im, kVermelho);
-      box.setDrawStyle(PenStyle::Dot);
+      doisNumerosEResultado(box, a, b, c, d, re, im);
       linha(box, c, d, re, im);
       linha(box, a, b, re, im);
       break;
@@ -150,22 +169,10 @@ void Form12::desenharFigura(Operacao op) {
       break;
     case Operacao::Multiplicacao:
     case Operacao::Divisao:
-      box.setDrawStyle(PenStyle::Solid);
-      box.setDrawWidth(5);
-      ponto(box, a, b, kAzul);
-      ponto(box, c, d, kAzul);
-      ponto(box, re, im, kVermelho);
-      box.setDrawWidth(1);
-      linha(box, 0, 0, a, b, kAzul);
-      linha(box, 0, 0, c, d, kAzul);
-      linha(box, 0, 0, re, im, kVermelho);
-      box.setDrawStyle(PenStyle::Dot);
-      linha(box, a, b, a, 0);
-      linha(box, a, b, 0, b);
-      linha(box, c, d, c, 0);
-      linha(box, c, d, 0, d);
-      linha(box, re, im, re, 0);
-      linha(box, re, im, 0, im);
+      doisNumerosEResultado(box, a, b, c, d, re, im);
+      projeccoes(box, a, b);
+      projeccoes(box, c, d);
+      projeccoes(box, re, im);
       break;
   }
 }
@@ -174,42 +181,35 @@ void Form12::desenharFigura(Operacao op) {
 
 // What moves with the pressed tip is wiped in white with the wide pen.
 void Form12::apagarAoPremir(Operacao op, bool z2) {
-  PictureBox& box = picture(separador(op).janela);
+  const TracosDoArrasto t(picture(separador(op).janela));
   const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
-  auto traco = [&box](double x1, double y1, double x2, double y2) {
-    semFalhar([&] { linha(box, x1, y1, x2, y2, kBranco); });
-  };
-  auto marca = [&box](double x, double y, int cor) { semFalhar([&] { ponto(box, x, y, cor); }); };
   switch (op) {
     case Operacao::Adicao: {
       const double sx = a + c, sy = b + d;
-      if (z2)
-        traco(0, 0, c, d);
-      else
-        traco(0, 0, a, b);
-      traco(0, 0, sx, sy);
-      traco(sx, sy, a, b);
-      traco(sx, sy, c, d);
-      marca(a, b, kBranco);
-      marca(c, d, kBranco);
-      marca(sx, sy, kBranco);
+      t.linha(0, 0, z2 ? c : a, z2 ? d : b, kBranco);
+      t.linha(0, 0, sx, sy, kBranco);
+      t.linha(sx, sy, a, b, kBranco);
+      t.linha(sx, sy, c, d, kBranco);
+      t.ponto(a, b, kBranco);
+      t.ponto(c, d, kBranco);
+      t.ponto(sx, sy, kBranco);
       break;
     }
     case Operacao::Subtracao: {
       const double dx = a - c, dy = b - d;
-      traco(0, 0, z2 ? c : a, z2 ? d : b);
-      traco(a, b, dx, dy);
-      traco(-c, -d, dx, dy);
-      traco(0, 0, dx, dy);
+      t.linha(0, 0, z2 ? c : a, z2 ? d : b, kBranco);
+      t.linha(a, b, dx, dy, kBranco);
+      t.linha(-c, -d, dx, dy, kBranco);
+      t.linha(0, 0, dx, dy, kBranco);
       if (z2) {
-        traco(0, 0, -c, -d);
-        marca(c, d, kBranco);
-        marca(-c, -d, kBranco);
-        marca(dx, dy, kBranco);
+        t.linha(0, 0, -c, -d, kBranco);
+        t.ponto(c, d, kBranco);
+        t.ponto(-c, -d, kBranco);
+        t.ponto(dx, dy, kBranco);
       } else {
-        marca(a, b, kBranco);
-        marca(dx, dy, kBranco);
-        marca(-c, -d, kRosa);
+        t.ponto(a, b, kBranco);
+        t.ponto(dx, dy, kBranco);
+        t.ponto(-c, -d, kRosa);
       }
       break;
     }
@@ -217,52 +217,46 @@ void Form12::apagarAoPremir(Operacao op, bool z2) {
     case Operacao::Divisao: {
       const double x = z2 ? c : a, y = z2 ? d : b;
       const double re = ParteRealResultado, im = ParteImaginariaResultado;
-      traco(0, 0, x, y);
-      traco(0, 0, re, im);
-      traco(x, y, x, 0);
-      traco(x, y, 0, y);
-      traco(re, im, re, 0);
-      traco(re, im, 0, im);
-      marca(x, y, kBranco);
-      marca(re, im, kBranco);
+      t.linha(0, 0, x, y, kBranco);
+      t.linha(0, 0, re, im, kBranco);
+      t.projeccoes(x, y, kBranco);
+      t.projeccoes(re, im, kBranco);
+      t.ponto(x, y, kBranco);
+      t.ponto(re, im, kBranco);
       break;
     }
   }
 }
 
-void Form12::premirDois(Operacao op, int botao, float x, float y) {
-  if (botao != toolkit::mouse::kLeft) return;
+// The tip of z1 or z2 taken: what moves with it is wiped, and the bands start
+// from the origin.
+void Form12::agarrarPonta(Operacao op, bool z2) {
   PictureBox& box = picture(separador(op).janela);
+  box.setDrawWidth(5);
+  box.setDrawStyle(PenStyle::Solid);
+  apagarAoPremir(op, z2);
+  box.setDrawWidth(1);
+  ModoDeArrasto = z2 ? 3 : 2;
+  azul_.naOrigem();
+  bandaQueSegue(op, z2).naOrigem();
+  resultadoIndefinido_ = false;
+  box.setDrawMode(DrawMode::Xor);
+}
+
+void Form12::premir(Operacao op, int botao, float x, float y) {
+  if (botao != toolkit::mouse::kLeft) return;
   const double X = x, Y = y;
-  if (std::abs(X - ParteRealZ1) < 0.05 && std::abs(Y - ParteImaginariaZ1) < 0.05) {
-    box.setDrawWidth(5);
-    box.setDrawStyle(PenStyle::Solid);
-    apagarAoPremir(op, false);
-    box.setDrawWidth(1);
-    ModoDeArrasto = 2;
-    azul_.naOrigem();
-    vermelha_.naOrigem();
-    resultadoIndefinido_ = false;
-    box.setDrawMode(DrawMode::Xor);
-  }
+  if (std::abs(X - ParteRealZ1) < 0.05 && std::abs(Y - ParteImaginariaZ1) < 0.05) agarrarPonta(op, false);
   // Tested whatever the first test found: z2 wins when both tips are in reach.
   if (std::abs(X - ParteRealZ2) < 0.05 && std::abs(Y - ParteImaginariaZ2) < 0.05) {
     // When z1 was in reach as well, its press has set the exclusive-or mode:
     // white strokes in it would blacken the background instead of wiping.
-    box.setDrawMode(DrawMode::Copy);
-    box.setDrawWidth(5);
-    box.setDrawStyle(PenStyle::Solid);
-    apagarAoPremir(op, true);
-    box.setDrawWidth(1);
-    ModoDeArrasto = 3;
-    azul_.naOrigem();
-    (op == Operacao::Subtracao ? vermelha_ : vermelha2_).naOrigem();
-    resultadoIndefinido_ = false;
-    box.setDrawMode(DrawMode::Xor);
+    picture(separador(op).janela).setDrawMode(DrawMode::Copy);
+    agarrarPonta(op, true);
   }
 }
 
-void Form12::moverDois(Operacao op, int botoes, float x, float y) {
+void Form12::mover(Operacao op, int botoes, float x, float y) {
   if (botoes != toolkit::mouse::kLeft || (ModoDeArrasto != 2 && ModoDeArrasto != 3)) return;
   Separador& s = separador(op);
   PictureBox& box = picture(s.janela);
@@ -301,23 +295,18 @@ void Form12::moverDois(Operacao op, int botoes, float x, float y) {
 
   box.setDrawMode(DrawMode::Invert);
   box.setDrawStyle(PenStyle::Solid);
-  auto banda = [&box](const Banda& bd) {
-    semFalhar([&] { linha(box, bd.inicioX, bd.inicioY, bd.fimX, bd.fimY); });
-  };
-  banda(azul_);
-  azul_.fimX = x;
-  azul_.fimY = y;
-  banda(azul_);
+  const TracosDoArrasto t(box);
+  azul_.moverPara(t, x, y);
 
-  Banda& segue = (ModoDeArrasto == 2 || op == Operacao::Subtracao) ? vermelha_ : vermelha2_;
+  Banda& segue = bandaQueSegue(op, z2);
   const Ponto fim = (op == Operacao::Subtracao && z2) ? Ponto{-X, -Y} : resultado;
   const bool fimDefinido = (op == Operacao::Subtracao && z2) || definido;
-  if (segue.desenhada) banda(segue);
+  if (segue.desenhada) segue.tracar(t);
   segue.desenhada = fimDefinido;
   if (fimDefinido) {
     segue.fimX = static_cast<float>(fim.x);
     segue.fimY = static_cast<float>(fim.y);
-    banda(segue);
+    segue.tracar(t);
   }
 
   (z2 ? s.c : s.a)->setText(quatroCasas(X));
@@ -328,7 +317,7 @@ void Form12::moverDois(Operacao op, int botoes, float x, float y) {
   }
 }
 
-void Form12::largarDois(Operacao op, int botao, float x, float y) {
+void Form12::largar(Operacao op, int botao, float x, float y) {
   if (botao != toolkit::mouse::kLeft) return;
   Separador& s = separador(op);
   PictureBox& box = picture(s.janela);
@@ -336,22 +325,17 @@ void Form12::largarDois(Operacao op, int botao, float x, float y) {
     const bool z2 = ModoDeArrasto == 3;
     const double X = x, Y = y;
     const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
-    auto traco = [&box](double x1, double y1, double x2, double y2, int cor) {
-      semFalhar([&] { linha(box, x1, y1, x2, y2, cor); });
-    };
-    auto tracoDaCaneta = [&box](double x1, double y1, double x2, double y2) {
-      semFalhar([&] { linha(box, x1, y1, x2, y2); });
-    };
-    auto marca = [&box](Ponto p, int cor) { semFalhar([&] { ponto(box, p.x, p.y, cor); }); };
+    const TracosDoArrasto t(box);
+    auto marca = [&t](Ponto p, int cor) { t.ponto(p.x, p.y, cor); };
 
     box.setDrawMode(DrawMode::Copy);
     box.setDrawStyle(PenStyle::Solid);
     box.setDrawWidth(1);
-    tracoDaCaneta(azul_.inicioX, azul_.inicioY, azul_.fimX, azul_.fimY);
-    traco(0, 0, X, Y, op == Operacao::Subtracao && z2 ? kVerde : kAzul);
+    azul_.tracar(t);
+    t.linha(0, 0, X, Y, op == Operacao::Subtracao && z2 ? kVerde : kAzul);
 
-    Banda& segue = (ModoDeArrasto == 2 || op == Operacao::Subtracao) ? vermelha_ : vermelha2_;
-    if (segue.desenhada) tracoDaCaneta(segue.inicioX, segue.inicioY, segue.fimX, segue.fimY);
+    Banda& segue = bandaQueSegue(op, z2);
+    if (segue.desenhada) segue.tracar(t);
 
     const Ponto P{X, Y};
     const Ponto z1{a, b}, zz2{c, d};
@@ -365,18 +349,12 @@ void Form12::largarDois(Operacao op, int botao, float x, float y) {
     switch (op) {
       case Operacao::Adicao: {
         const Ponto soma = z2 ? Ponto{a + X, b + Y} : Ponto{X + c, Y + d};
-        traco(0, 0, soma.x, soma.y, kVermelho);
+        t.linha(0, 0, soma.x, soma.y, kVermelho);
         box.setDrawStyle(PenStyle::Dot);
-        tracoDaCaneta(P.x, P.y, soma.x, soma.y);
+        t.linha(P.x, P.y, soma.x, soma.y);
         const Ponto outro = z2 ? z1 : zz2;
-        tracoDaCaneta(soma.x, soma.y, outro.x, outro.y);
-        if (z2) {
-          ParteRealZ2 = X;
-          ParteImaginariaZ2 = Y;
-        } else {
-          ParteRealZ1 = X;
-          ParteImaginariaZ1 = Y;
-        }
+        t.linha(soma.x, soma.y, outro.x, outro.y);
+        guardarPonta(z2, X, Y);
         box.setDrawWidth(5);
         marca(z2 ? z1 : P, kAzul);
         marca(z2 ? P : zz2, kAzul);
@@ -386,13 +364,12 @@ void Form12::largarDois(Operacao op, int botao, float x, float y) {
       case Operacao::Subtracao: {
         if (z2) {
           const Ponto diferenca{a - X, b - Y};
-          traco(0, 0, -X, -Y, kRosa);
-          traco(0, 0, diferenca.x, diferenca.y, kVermelho);
+          t.linha(0, 0, -X, -Y, kRosa);
+          t.linha(0, 0, diferenca.x, diferenca.y, kVermelho);
           box.setDrawStyle(PenStyle::Dot);
-          tracoDaCaneta(a, b, diferenca.x, diferenca.y);
-          tracoDaCaneta(-X, -Y, diferenca.x, diferenca.y);
-          ParteRealZ2 = X;
-          ParteImaginariaZ2 = Y;
+          t.linha(a, b, diferenca.x, diferenca.y);
+          t.linha(-X, -Y, diferenca.x, diferenca.y);
+          guardarPonta(true, X, Y);
           box.setDrawWidth(5);
           marca(z1, kAzul);
           marca(P, kVerde);
@@ -402,12 +379,11 @@ void Form12::largarDois(Operacao op, int botao, float x, float y) {
             escreverResultado(s.resultado, FormatarComplexoEspacado(diferenca.x, diferenca.y));
         } else {
           const Ponto diferenca{X - c, Y - d};
-          traco(0, 0, diferenca.x, diferenca.y, kVermelho);
+          t.linha(0, 0, diferenca.x, diferenca.y, kVermelho);
           box.setDrawStyle(PenStyle::Dot);
-          tracoDaCaneta(P.x, P.y, diferenca.x, diferenca.y);
-          tracoDaCaneta(diferenca.x, diferenca.y, -c, -d);
-          ParteRealZ1 = X;
-          ParteImaginariaZ1 = Y;
+          t.linha(P.x, P.y, diferenca.x, diferenca.y);
+          t.linha(diferenca.x, diferenca.y, -c, -d);
+          guardarPonta(false, X, Y);
           box.setDrawWidth(5);
           marca(P, kAzul);
           marca(zz2, kVerde);
@@ -417,21 +393,11 @@ void Form12::largarDois(Operacao op, int botao, float x, float y) {
       }
       case Operacao::Multiplicacao:
       case Operacao::Divisao: {
-        if (comResultado) traco(0, 0, R.x, R.y, kVermelho);
+        if (comResultado) t.linha(0, 0, R.x, R.y, kVermelho);
         box.setDrawStyle(PenStyle::Dot);
-        tracoDaCaneta(X, Y, X, 0);
-        tracoDaCaneta(X, Y, 0, Y);
-        if (comResultado) {
-          tracoDaCaneta(R.x, R.y, R.x, 0);
-          tracoDaCaneta(R.x, R.y, 0, R.y);
-        }
-        if (z2) {
-          ParteRealZ2 = X;
-          ParteImaginariaZ2 = Y;
-        } else {
-          ParteRealZ1 = X;
-          ParteImaginariaZ1 = Y;
-        }
+        t.projeccoes(X, Y);
+        if (comResultado) t.projeccoes(R.x, R.y);
+        guardarPonta(z2, X, Y);
         box.setDrawWidth(5);
         marca({ParteRealZ1, ParteImaginariaZ1}, kAzul);
         marca({ParteRealZ2, ParteImaginariaZ2}, kAzul);

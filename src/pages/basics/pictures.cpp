@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "pages/basics/faces.h"
 #include "toolkit/fonts.h"
 #include "toolkit/palette.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 using toolkit::mapFont;
 using toolkit::paletteColour;
-
-const QString kComic = QStringLiteral("Comic Sans MS");
-const QString kSerif = QStringLiteral("MS Serif");
-const QString kSans = QStringLiteral("MS Sans Serif");
 
 // The pictures are smooth drawings, unlike the window's own screen texts.
 QFont smooth(QFont font) {
@@ -173,7 +170,7 @@ class Figura {
   }
   void text(double x, double y, const QString& s, const QColor& colour = Qt::black, QPointF shift = {}) {
     p_.setPen(colour);
-    p_.setFont(smooth(mapFont(kSans, 8, true)));
+    p_.setFont(smooth(mapFont(kSansSerif, 8, true)));
     p_.drawText(at(x, y) + shift, s);
   }
 
@@ -246,6 +243,14 @@ QString formula(const QString& text) {
   return QStringLiteral("<p align=\"center\" style=\"margin-bottom:5px; color:#800000\"><b>%1</b></p>").arg(text);
 }
 
+// "<the blue ones> a azul, <the red one> a vermelho.", each in its colour.
+QString azulEVermelho(const QString& azuis, const QString& vermelho) {
+  return para(coloured(azuis + QStringLiteral(" a azul"), kAzul) + QStringLiteral(", ") +
+              coloured(vermelho + QStringLiteral(" a vermelho"), kVermelho) + QStringLiteral("."));
+}
+
+const QString kSendo = QStringLiteral("Sendo z<sub>1</sub> = a + bi e z<sub>2</sub> = c + di,");
+
 const QString kArrastar = QStringLiteral(
     "Pode pegar na extremidade do vector com o ponteiro do rato, arrastá-la e largá-la: "
     "os números e o resultado acompanham o movimento.");
@@ -255,13 +260,12 @@ const QString kArrastarQualquer = QStringLiteral(
 
 QPixmap painelAdicao() {
   return panel(QStringLiteral("Adição"),
-               para(QStringLiteral("Sendo z<sub>1</sub> = a + bi e z<sub>2</sub> = c + di,")) +
+               para(kSendo) +
                    formula(QStringLiteral("z<sub>1</sub> + z<sub>2</sub> = (a + c) + (b + d) i")) +
                    para(QStringLiteral("Graficamente aplica-se a regra do paralelogramo: pela extremidade de cada "
                                        "número traça-se a paralela ao outro; as paralelas encontram-se na "
                                        "extremidade da soma.")) +
-                   para(coloured(QStringLiteral("z<sub>1</sub> e z<sub>2</sub> a azul"), kAzul) + QStringLiteral(", ") +
-                        coloured(QStringLiteral("a soma a vermelho"), kVermelho) + QStringLiteral(".")) +
+                   azulEVermelho(QStringLiteral("z<sub>1</sub> e z<sub>2</sub>"), QStringLiteral("a soma")) +
                    para(kArrastarQualquer),
                [](QPainter& p, QRect room) {
                  const double u = std::min(room.width() / 8.5, room.height() / 5.6);
@@ -308,11 +312,10 @@ QPixmap painelSubtracao() {
 
 QPixmap painelMultiplicacao() {
   return panel(QStringLiteral("Multiplicação"),
-               para(QStringLiteral("Sendo z<sub>1</sub> = a + bi e z<sub>2</sub> = c + di,")) +
+               para(kSendo) +
                    formula(QStringLiteral("z<sub>1</sub> · z<sub>2</sub> = (ac − bd) + (bc + ad) i")) +
                    para(QStringLiteral("A página da multiplicação mostra a construção gráfica em pormenor.")) +
-                   para(coloured(QStringLiteral("z<sub>1</sub> e z<sub>2</sub> a azul"), kAzul) + QStringLiteral(", ") +
-                        coloured(QStringLiteral("o produto a vermelho"), kVermelho) + QStringLiteral(".")) +
+                   azulEVermelho(QStringLiteral("z<sub>1</sub> e z<sub>2</sub>"), QStringLiteral("o produto")) +
                    para(kArrastarQualquer),
                [](QPainter& p, QRect room) {
                  const double u = std::min(room.width() / 6.8, room.height() / 6.3);
@@ -335,8 +338,7 @@ QPixmap painelDivisao() {
                    formula(QStringLiteral("z<sub>1</sub> / z<sub>2</sub> = (ac + bd) / (c² + d²) + "
                                           "((bc − ad) / (c² + d²)) i")) +
                    para(QStringLiteral("A página da divisão mostra a construção gráfica em pormenor.")) +
-                   para(coloured(QStringLiteral("z<sub>1</sub> e z<sub>2</sub> a azul"), kAzul) + QStringLiteral(", ") +
-                        coloured(QStringLiteral("o quociente a vermelho"), kVermelho) + QStringLiteral(".")) +
+                   azulEVermelho(QStringLiteral("z<sub>1</sub> e z<sub>2</sub>"), QStringLiteral("o quociente")) +
                    para(kArrastarQualquer),
                [](QPainter& p, QRect room) {
                  const double u = std::min(room.width() / 5.4, room.height() / 4.5);
@@ -380,8 +382,7 @@ QPixmap painelSimetrico() {
   return panel(QStringLiteral("Simétrico"),
                para(QStringLiteral("O simétrico de z = a + bi é")) + formula(QStringLiteral("− z = − a − bi")) +
                    para(QStringLiteral("O ponto que o representa é o simétrico do ponto de z em relação à origem.")) +
-                   para(coloured(QStringLiteral("z a azul"), kAzul) + QStringLiteral(", ") +
-                        coloured(QStringLiteral("o seu simétrico a vermelho"), kVermelho) + QStringLiteral(".")) +
+                   azulEVermelho(QStringLiteral("z"), QStringLiteral("o seu simétrico")) +
                    para(kArrastar),
                [](QPainter& p, QRect room) {
                  const double u = unitFor(room, 4, 3);
@@ -401,8 +402,7 @@ QPixmap painelConjugado() {
                para(QStringLiteral("O conjugado de z = a + bi é")) +
                    formula(QStringLiteral("<span style=\"text-decoration:overline\">z</span> = a − bi")) +
                    para(QStringLiteral("O ponto que o representa é o simétrico do ponto de z em relação ao eixo real.")) +
-                   para(coloured(QStringLiteral("z a azul"), kAzul) + QStringLiteral(", ") +
-                        coloured(QStringLiteral("o conjugado a vermelho"), kVermelho) + QStringLiteral(".")) +
+                   azulEVermelho(QStringLiteral("z"), QStringLiteral("o conjugado")) +
                    para(kArrastar),
                [](QPainter& p, QRect room) {
                  const double u = unitFor(room, 4, 3);

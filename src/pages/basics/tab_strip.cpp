@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "pages/basics/faces.h"
 #include "toolkit/fonts.h"
 
 namespace tarvelos::pages::basics {
@@ -12,7 +13,7 @@ SeparadoresEmDuasFilas::SeparadoresEmDuasFilas(QWidget* parent) : QTabBar(parent
   setUsesScrollButtons(false);
   setDrawBase(false);
   setExpanding(false);
-  setFont(toolkit::mapFont(QStringLiteral("MS Sans Serif"), 8.25));
+  setFont(toolkit::mapFont(kSansSerif, 8.25));
   setFocusPolicy(Qt::TabFocus);
   // The whole strip is repainted on a change of tab: the rows may swap places.
   connect(this, &QTabBar::currentChanged, this, [this] { update(); });
