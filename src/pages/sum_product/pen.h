@@ -37,9 +37,6 @@ class Caneta {
   void complexo(double x, double y, int cor, std::initializer_list<plane::Parte> partes);
 
  private:
-  void tracar(double x1, double y1, double x2, double y2, const QColor& cor);
-  void marcar(double x, double y, const QColor& cor);
-
   toolkit::PictureBox& box_;
 };
 
