@@ -52,7 +52,24 @@ void Execucao::retirarMais(QLineEdit* caixa) {
   if (depois != antes) caixa->setText(QString::fromStdString(depois));
 }
 
+void Execucao::prepararCaixas(std::initializer_list<CaixaExigida> caixas, AposAviso apos) {
+  for (const CaixaExigida& c : caixas) exigirPreenchida(c.caixa, c.aviso, apos);
+  for (const CaixaExigida& c : caixas) retirarMais(c.caixa);
+}
+
+void Execucao::prepararCaixas(std::initializer_list<QLineEdit*> caixas, const QString& aviso, AposAviso apos) {
+  for (QLineEdit* caixa : caixas) exigirPreenchida(caixa, aviso, apos);
+  for (QLineEdit* caixa : caixas) retirarMais(caixa);
+}
+
 NumeroComplexo Execucao::lerComplexo(QLineEdit* caixa) { return lerComplexo(caixa->text()); }
+
+NumeroComplexo Execucao::lerComplexo(QLineEdit* caixa, double& parteReal, double& parteImaginaria) {
+  const NumeroComplexo z = lerComplexo(caixa);
+  parteReal = z.real;
+  parteImaginaria = z.imag;
+  return z;
+}
 
 NumeroComplexo Execucao::lerComplexo(const QString& texto) {
   return LerComplexo(equacao(), texto.toStdString());

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -29,6 +30,12 @@ EstiloDeAviso avisoNumerosTarvelos();  // information icon, "Números Tarvelos"
 EstiloDeAviso avisoTarvelos();         // information icon, "Tarvelos"
 EstiloDeAviso avisoSimples();          // no icon, no title
 
+// A box that must be filled, and the notice shown when it is empty.
+struct CaixaExigida {
+  QLineEdit* caixa;
+  QString aviso;
+};
+
 // One run of a handler that reads typed input.
 class Execucao {
  public:
@@ -51,8 +58,18 @@ class Execucao {
 
   // Removes a leading "+" from the box, which shows the change.
   static void retirarMais(QLineEdit* caixa);
+
+  // How an exercise's boxes are first taken: every box must be filled, checked
+  // in the given order (the first empty one shows its notice, has `apos` done to
+  // it and stops the run); then every box loses a leading "+".
+  void prepararCaixas(std::initializer_list<CaixaExigida> caixas, AposAviso apos);
+  // The same with one notice for all the boxes.
+  void prepararCaixas(std::initializer_list<QLineEdit*> caixas, const QString& aviso, AposAviso apos);
+
   // Reads the box's (trimmed) text as a complex number / a real value.
   NumeroComplexo lerComplexo(QLineEdit* caixa);
+  // The same, its parts stored at once in the page's variables.
+  NumeroComplexo lerComplexo(QLineEdit* caixa, double& parteReal, double& parteImaginaria);
   NumeroComplexo lerComplexo(const QString& texto);
   double lerReal(QLineEdit* caixa, std::string_view variavel = "i");
   double lerReal(const QString& texto, std::string_view variavel = "i");

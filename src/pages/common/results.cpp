@@ -36,6 +36,16 @@ QString formatarComplexo(NumeroComplexo arredondado) {
   return QString::fromStdString(FormatarComplexo(arredondado.real, arredondado.imag));
 }
 
+QString escreverArredondado(QWidget* controlo, NumeroComplexo z, double& parteReal, double& parteImaginaria,
+                            int casas) {
+  const NumeroComplexo r = arredondar(z, casas);
+  parteReal = r.real;
+  parteImaginaria = r.imag;
+  const QString t = formatarComplexo(r);
+  escrever(controlo, t);
+  return t;
+}
+
 QString textoDoNumero(double valor) { return QString::fromStdString(numberText(valor)); }
 
 void apagar(plane::PlaneWindow& janela, std::initializer_list<QWidget*> resultados) {

@@ -23,6 +23,12 @@ NumeroComplexo arredondar(NumeroComplexo z, int casas = 4);
 // `FormatarComplexo` of parts already rounded.
 QString formatarComplexo(NumeroComplexo arredondado);
 
+// A result as the pages keep it: its parts rounded to `casas` places into
+// `parteReal` and `parteImaginaria`, and their text written into the control;
+// returns the text.
+QString escreverArredondado(QWidget* controlo, NumeroComplexo z, double& parteReal, double& parteImaginaria,
+                            int casas = 4);
+
 // The number text of a value.
 QString textoDoNumero(double valor);
 

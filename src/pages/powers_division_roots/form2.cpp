@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "pages/common/exercise.h"
+#include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "pages/powers_division_roots/layout.h"
 #include "plane/axes.h"
 #include "plane/copy.h"
 #include "plane/fitting.h"
@@ -15,14 +15,10 @@
 
 namespace tarvelos::pages {
 
-using namespace pdr;
-
 Form2::Form2() : shell::PageWindow(QStringLiteral("Form2")) {
   colocarTitulo(titleLabel(), {405, 300, 8775, 600});
 
-  Picture1 = new toolkit::PictureBox(area());
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9465});
   janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
                                                  plane::Precision::Single);
 
@@ -38,8 +34,8 @@ void Form2::construirMoldura1() {
                                       QStringLiteral("Potências da unidade imaginária"),
                                       {9720, 240, 5355, 2535}, QStringLiteral("Shape1"),
                                       {9660, 180, 5475, 2655});
-  rotuloZ(f, QStringLiteral("Label1"), 540, 1140, 0, QStringLiteral("z = i"));
-  Expoente1 = caixa(f, QStringLiteral("Expoente1"), QStringLiteral("7"), {1080, 840, 435, 285});
+  rotuloZ(f, QStringLiteral("Label1"), 540, 1140, 0, {}, QStringLiteral("z = i"));
+  Expoente1 = caixaDeNumero(f, QStringLiteral("Expoente1"), QStringLiteral("7"), {1080, 840, 435, 285});
   rotuloAzul(f, QStringLiteral("Label3"), QStringLiteral("(número natural)"), 1620, 885);
   rotuloAzul(f, QStringLiteral("Label4"), QStringLiteral("Resultado:"), 660, 1980);
   Resultado1 = rotuloDeResultado(f, QStringLiteral("Resultado1"), {1560, 1920, 1695, 285});
@@ -59,9 +55,9 @@ void Form2::construirMoldura2() {
                                       {9720, 3390, 5355, 3015}, QStringLiteral("Shape2"),
                                       {9660, 3360, 5475, 3075});
   rotuloZ(f, QStringLiteral("Label5"), 480, 1440);
-  Zum = caixa(f, QStringLiteral("Zum"), QStringLiteral("3i"), {1020, 1433, 765, 315});
+  Zum = caixaDeNumero(f, QStringLiteral("Zum"), QStringLiteral("3i"), {1020, 1433, 765, 315});
   rotuloAzul(f, QStringLiteral("Label6"), QStringLiteral("(bi)"), 1920, 1493);
-  Num1 = caixa(f, QStringLiteral("Num1"), QStringLiteral("2"), {1800, 1020, 585, 315});
+  Num1 = caixaDeNumero(f, QStringLiteral("Num1"), QStringLiteral("2"), {1800, 1020, 585, 315});
   rotuloAzul(f, QStringLiteral("Label7"), QStringLiteral("(número natural)"), 2580, 1080);
   rotuloAzul(f, QStringLiteral("Label8"), QStringLiteral("Resultado:"), 660, 2460);
   Resultado2 = rotuloDeResultado(f, QStringLiteral("Resultado2"), {1560, 2415, 1695, 285});
@@ -81,9 +77,9 @@ void Form2::construirMoldura3() {
                                       {9720, 7020, 5355, 3495}, QStringLiteral("Shape3"),
                                       {9660, 6960, 5475, 3615});
   rotuloZ(f, QStringLiteral("Label9"), 420, 1800);
-  Zdois = caixa(f, QStringLiteral("Zdois"), QStringLiteral("2+3i"), {1020, 1778, 1095, 345});
+  Zdois = caixaDeNumero(f, QStringLiteral("Zdois"), QStringLiteral("2+3i"), {1020, 1778, 1095, 345});
   rotuloAzul(f, QStringLiteral("Label10"), QStringLiteral("(a + bi)"), 2280, 1853);
-  Num2 = caixa(f, QStringLiteral("Num2"), QStringLiteral("3"), {2100, 1320, 585, 315});
+  Num2 = caixaDeNumero(f, QStringLiteral("Num2"), QStringLiteral("3"), {2100, 1320, 585, 315});
   rotuloAzul(f, QStringLiteral("Label11"), QStringLiteral("(número natural)"), 2880, 1380);
   rotuloAzul(f, QStringLiteral("Label12"), QStringLiteral("Resultado:"), 660, 2820);
   Resultado3 = rotuloDeResultado(f, QStringLiteral("Resultado3"), {1560, 2775, 1695, 285});

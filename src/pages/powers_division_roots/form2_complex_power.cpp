@@ -37,21 +37,13 @@ void Form2::Dados3() {
   executarExercicio(3, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     esvaziar(Resultado3);
     plane::ReporJanela(*janela_);
-    ex.exigirPreenchida(Zdois, QStringLiteral("Deve escrever um número complexo."),
-                        AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zdois);
-    const std::optional<double> n = pdr::numeroNatural(Num2->text());
-    if (!n)
-      ex.avisar(QStringLiteral("Esse não é um valor válido para n."), Num2, AposAviso::EsvaziarEFocar);
-    const NumeroComplexo z = ex.lerComplexo(Zdois);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    const double n = pdr::lerComplexoENatural(ex, Zdois, Num2, ParteRealZ1, ParteImaginariaZ1);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     if (a == 0 && b == 0)
       ex.avisar(QStringLiteral("Esse não é um número imaginário, de ter-se a<>0 e b<>0."), Zdois,
                 AposAviso::EsvaziarEFocar);
 
-    ValorDoExpoente = *n;
+    ValorDoExpoente = n;
     const double R =
         checkedResult(std::pow(std::sqrt(checkedResult(a * a + b * b)), ValorDoExpoente));
     const double theta = argumento(a, b);
@@ -83,11 +75,7 @@ void Form2::Dados3() {
         escreverValor(roundHalfEven(x, 4), QString(), x, -8, 0, -8);
         escreverValor(roundHalfEven(y, 4), QStringLiteral("i"), 0, -15, y, 5);
       }
-      const NumeroComplexo w = arredondar({x, y});
-      ParteRealResultado = w.real;
-      ParteImaginariaResultado = w.imag;
-      TextoResultado = formatarComplexo(w);
-      escrever(Resultado3, TextoResultado);
+      TextoResultado = escreverArredondado(Resultado3, {x, y}, ParteRealResultado, ParteImaginariaResultado);
     }
   });
 }

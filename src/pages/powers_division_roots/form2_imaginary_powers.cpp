@@ -20,8 +20,6 @@ namespace tarvelos::pages {
 
 namespace {
 
-const QString kNaoValido = QStringLiteral("Esse não é um valor válido para n.");
-
 // i^r for r = n mod 4: its place and the text that the page writes for it.
 struct PotenciaDeI {
   double x;
@@ -64,19 +62,12 @@ void Form2::Dados2() {
   executarExercicio(2, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     esvaziar(Resultado2);
     plane::ReporJanela(*janela_);
-    ex.exigirPreenchida(Zum, QStringLiteral("Deve escrever um número complexo."),
-                        AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zum);
-    const std::optional<double> n = pdr::numeroNatural(Num1->text());
-    if (!n) ex.avisar(kNaoValido, Num1, AposAviso::EsvaziarEFocar);
-    const NumeroComplexo z = ex.lerComplexo(Zum);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    const double n = pdr::lerComplexoENatural(ex, Zum, Num1, ParteRealZ1, ParteImaginariaZ1);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     if (a != 0)
       ex.avisar(QStringLiteral("Esse não é um imaginário puro."), Zum, AposAviso::EsvaziarEFocar);
 
-    ValorDoExpoente = *n;
+    ValorDoExpoente = n;
     PotenciaDeB = checkedResult(std::pow(b, ValorDoExpoente));
     const double B = PotenciaDeB;
     const int r = restoPor4(ValorDoExpoente);
@@ -103,11 +94,7 @@ void Form2::Dados2() {
         Picture1->setForeColour(toolkit::paletteColour(9));
         escreverValor(b, QStringLiteral("i"), 0, -25, b, 5);
       }
-      const NumeroComplexo w = arredondar({x, y});
-      ParteRealResultado = w.real;
-      ParteImaginariaResultado = w.imag;
-      TextoResultado = formatarComplexo(w);
-      escrever(Resultado2, TextoResultado);
+      TextoResultado = escreverArredondado(Resultado2, {x, y}, ParteRealResultado, ParteImaginariaResultado);
     }
   });
 }

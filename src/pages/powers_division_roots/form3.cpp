@@ -7,9 +7,8 @@
 #include <QToolButton>
 
 #include "pages/common/exercise.h"
-#include "pages/common/pictures.h"
+#include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "pages/powers_division_roots/layout.h"
 #include "plane/axes.h"
 #include "plane/copy.h"
 #include "plane/fitting.h"
@@ -17,14 +16,10 @@
 
 namespace tarvelos::pages {
 
-using namespace pdr;
-
 Form3::Form3() : shell::PageWindow(QStringLiteral("Form3")) {
   colocarTitulo(titleLabel(), {1920, 300, 5745, 600});
 
-  Picture1 = new toolkit::PictureBox(area());
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9585);
+  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9585});
   janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
                                                  plane::Precision::Single);
 
@@ -43,10 +38,10 @@ void Form3::construirMoldura8() {
                                       {9720, 120, 5355, 1875}, QStringLiteral("Shape1"),
                                       {9660, 60, 5475, 1995});
   rotuloZ(f, QStringLiteral("Label1"), 300, 360);
-  Zum = caixa(f, QStringLiteral("Zum"), QStringLiteral("6+4i"), {780, 398, 1395, 285}, azul());
+  Zum = caixaDeNumero(f, QStringLiteral("Zum"), QStringLiteral("6+4i"), {780, 398, 1395, 285}, azul());
   rotuloAzul(f, QStringLiteral("Label2"), QStringLiteral("(a + bi)"), 2295, 443);
-  rotuloAzul(f, QStringLiteral("Label3"), QStringLiteral("n ="), 360, 900, 8.25, true);
-  Numero = caixa(f, QStringLiteral("Número"), QStringLiteral("2"), {780, 855, 735, 285}, azul());
+  rotuloAzul(f, QStringLiteral("Label3"), QStringLiteral("n ="), 360, 900, true);
+  Numero = caixaDeNumero(f, QStringLiteral("Número"), QStringLiteral("2"), {780, 855, 735, 285}, azul());
   rotuloAzul(f, QStringLiteral("Label4"), QStringLiteral("(número real)"), 1635, 900);
   rotuloAzul(f, QStringLiteral("Label5"), QStringLiteral("Resultado:"), 540, 1440);
   Resultado1 = rotuloDeResultado(f, QStringLiteral("Resultado1"), {1440, 1395, 1635, 285});
@@ -66,10 +61,10 @@ void Form3::construirMoldura9() {
                                       {9720, 2130, 5355, 1875}, QStringLiteral("Shape2"),
                                       {9660, 2100, 5475, 1935});
   rotuloZ(f, QStringLiteral("Label6"), 240, 380, 1);
-  Zdois = caixa(f, QStringLiteral("Zdois"), QStringLiteral("6+4i"), {780, 420, 1395, 285}, azul());
+  Zdois = caixaDeNumero(f, QStringLiteral("Zdois"), QStringLiteral("6+4i"), {780, 420, 1395, 285}, azul());
   rotuloAzul(f, QStringLiteral("Label25"), QStringLiteral("(a + bi)"), 2295, 465);
   rotuloZ(f, QStringLiteral("Label8"), 240, 860, 2);
-  Ztres = caixa(f, QStringLiteral("Ztrês"), QStringLiteral("2i"), {780, 900, 1035, 285}, verde());
+  Ztres = caixaDeNumero(f, QStringLiteral("Ztrês"), QStringLiteral("2i"), {780, 900, 1035, 285}, verde());
   rotuloAzul(f, QStringLiteral("Label9"), QStringLiteral("(imaginário puro)"), 1935, 945);
   rotuloAzul(f, QStringLiteral("Label10"), QStringLiteral("Resultado:"), 600, 1485);
   Resultado2 = rotuloDeResultado(f, QStringLiteral("Resultado2"), {1500, 1440, 1635, 285});
@@ -89,25 +84,13 @@ void Form3::construirMoldura10() {
                                       {9720, 4140, 5355, 1845}, QStringLiteral("Shape3"),
                                       {9660, 4080, 5475, 1935});
   rotuloZ(f, QStringLiteral("Label11"), 300, 380);
-  Zquatro = caixa(f, QStringLiteral("Zquatro"), QStringLiteral("3-2i"), {780, 420, 1395, 285}, azul());
+  Zquatro = caixaDeNumero(f, QStringLiteral("Zquatro"), QStringLiteral("3-2i"), {780, 420, 1395, 285}, azul());
   rotuloAzul(f, QStringLiteral("Label12"), QStringLiteral("(a + bi)"), 2295, 465);
   rotuloAzul(f, QStringLiteral("Label13"), QStringLiteral("Dividir por:"), 240, 900);
 
-  // Left to right: i, i², i³, i⁴.
-  struct Botao {
-    const char* nome;
-    int left;
-    int potencia;
-  };
-  constexpr Botao kBotoes[] = {
-      {"Command11", 1320, 1}, {"Command8", 1860, 2}, {"Command9", 2400, 3}, {"Command10", 2940, 4}};
-  for (const Botao& b : kBotoes) {
-    QToolButton* botao = toolkit::makePictureButton(f, QString::fromLatin1(b.nome), potenciaDeI(b.potencia),
-                                                    QString(), {b.left, 840, 375, 345}, kDicaCalcular);
+  for (QToolButton* botao :
+       botoesDePotenciaDeI(f, {1320, 1860, 2400, 2940}, 840, [this](int k) { DividirPorPotenciaDeI(k); }))
     botao->setIconSize(QSize(20, 15));
-    const int k = b.potencia;
-    connect(botao, &QToolButton::clicked, this, [this, k] { DividirPorPotenciaDeI(k); });
-  }
 
   rotuloAzul(f, QStringLiteral("Label14"), QStringLiteral("Resultado:"), 540, 1485);
   Resultado3 = rotuloDeResultado(f, QStringLiteral("Resultado3"), {1440, 1440, 1635, 285});
@@ -125,20 +108,17 @@ void Form3::construirMoldura11() {
                                       {9720, 6120, 5355, 2565}, QStringLiteral("Shape4"),
                                       {9660, 6060, 5475, 2655});
   rotuloZ(f, QStringLiteral("Label15"), 360, 380, 1);
-  Zcinco = caixa(f, QStringLiteral("Zcinco"), QStringLiteral("-14-5i"), {900, 420, 1395, 285}, azul());
+  Zcinco = caixaDeNumero(f, QStringLiteral("Zcinco"), QStringLiteral("-14-5i"), {900, 420, 1395, 285}, azul());
   rotuloAzul(f, QStringLiteral("Label16"), QStringLiteral("(a + bi)"), 2415, 465);
   rotuloZ(f, QStringLiteral("Label17"), 360, 800, 2);
-  Zseis = caixa(f, QStringLiteral("Zseis"), QStringLiteral("-3-2i"), {900, 840, 1395, 285}, verde());
+  Zseis = caixaDeNumero(f, QStringLiteral("Zseis"), QStringLiteral("-3-2i"), {900, 840, 1395, 285}, verde());
   rotuloAzul(f, QStringLiteral("Label18"), QStringLiteral("(c + di)"), 2415, 885);
 
   rotuloAzul(f, QStringLiteral("Label19"), QStringLiteral("Sequência:"), 240, 1410);
   std::vector<QAbstractButton*> botoes;
   const int lefts[] = {1260, 1785, 2310, 2835, 3360};
-  for (int k = 1; k <= 5; ++k) {
-    botoes.push_back(toolkit::makeButton(f, QStringLiteral("Div%1").arg(k), QString::number(k),
-                                         {lefts[k - 1], 1380, 315, 285},
-                                         QStringLiteral("Efectuara sequência  do cálculo e mostrar a imagem.")));
-  }
+  for (int k = 1; k <= 5; ++k)
+    botoes.push_back(botaoDePasso(f, QStringLiteral("Div%1").arg(k), k, lefts[k - 1], 1380, 285));
   passos_ = SequenciaDePassos(botoes);
   connect(botoes[0], &QAbstractButton::clicked, this, [this] { Div1(); });
   connect(botoes[1], &QAbstractButton::clicked, this, [this] { Div2(); });
@@ -167,7 +147,7 @@ void Form3::construirMoldura12() {
                                       {9720, 8820, 5355, 1815}, QStringLiteral("Shape5"),
                                       {9660, 8760, 5475, 1935});
   rotuloZ(f, QStringLiteral("Label23"), 420, 620);
-  Text1 = caixa(f, QStringLiteral("Text1"), QStringLiteral("2-3i"), {900, 660, 1395, 285}, azul());
+  Text1 = caixaDeNumero(f, QStringLiteral("Text1"), QStringLiteral("2-3i"), {900, 660, 1395, 285}, azul());
   rotuloAzul(f, QStringLiteral("Label24"), QStringLiteral("Resultado:"), 600, 1365);
   Resultado5 = rotuloDeResultado(f, QStringLiteral("Resultado5"), {1500, 1320, 1635, 285});
 

@@ -53,7 +53,9 @@ class Form3 : public shell::PageWindow {
   void construirMoldura11();
   void construirMoldura12();
 
-  // Exercise 10: reads z into a and b, after the empty and zero checks.
+  // Exercise 10 and its picture buttons: reads z into ParteRealZ1 /
+  // ParteImaginariaZ1, after the empty and zero checks, and widens the view to
+  // it when it does not fit.
   void lerZquatro(Execucao& ex);
   // Exercise 11 and its first step: reads and checks z1 and z2, fits the view.
   void lerDividendoEDivisor(Execucao& ex);

@@ -17,12 +17,8 @@ void Form3::Dados12() {
   executarExercicio(12, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     esvaziar(Resultado5);
     plane::ReporJanela(*janela_);
-    ex.exigirPreenchida(Text1, QStringLiteral("Deve escrever um número complexo."),
-                        AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Text1);
-    const NumeroComplexo z = ex.lerComplexo(Text1);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    ex.prepararCaixas({Text1}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
+    ex.lerComplexo(Text1, ParteRealZ1, ParteImaginariaZ1);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     ParteRealZ2 = checkedResult(checkedResult(a * a) + checkedResult(b * b));
     if (a == 0 && b == 0)
@@ -36,11 +32,7 @@ void Form3::Dados12() {
     plane::DesenharComplexo(*Picture1, a, b, 9, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
     if (calcular) {
       plane::DesenharComplexo(*Picture1, x, y, 12, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
-      const NumeroComplexo r = arredondar({x, y});
-      ParteRealResultado = r.real;
-      ParteImaginariaResultado = r.imag;
-      TextoResultado = formatarComplexo(r);
-      escrever(Resultado5, TextoResultado);
+      TextoResultado = escreverArredondado(Resultado5, {x, y}, ParteRealResultado, ParteImaginariaResultado);
     }
   });
 }

@@ -28,15 +28,13 @@ QString textoComAsDuasPartes(NumeroComplexo w) {
 }  // namespace
 
 void Form3::lerZquatro(Execucao& ex) {
-  ex.exigirPreenchida(Zquatro, QStringLiteral("Deve escrever um número complexo."),
-                      AposAviso::EsvaziarEFocar);
-  Execucao::retirarMais(Zquatro);
-  const NumeroComplexo z = ex.lerComplexo(Zquatro);
-  ParteRealZ1 = z.real;
-  ParteImaginariaZ1 = z.imag;
+  ex.prepararCaixas({Zquatro}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
+  const NumeroComplexo z = ex.lerComplexo(Zquatro, ParteRealZ1, ParteImaginariaZ1);
   if (z.real == 0 && z.imag == 0)
     ex.avisar(QStringLiteral("O número complexo deve ter a<>0 e b<>0."), Zquatro,
               AposAviso::EsvaziarEFocar);
+  // Every quotient has the same sizes of parts as z.
+  plane::AjustarJanela(*janela_, plane::maiorAbsoluto({z.real, z.imag}));
 }
 
 void Form3::Dados10() {
@@ -44,9 +42,8 @@ void Form3::Dados10() {
     esvaziar(Resultado3);
     plane::ReporJanela(*janela_);
     lerZquatro(ex);
-    const double a = ParteRealZ1, b = ParteImaginariaZ1;
-    plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b}));
-    plane::DesenharComplexo(*Picture1, a, b, 9, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
+    plane::DesenharComplexo(*Picture1, ParteRealZ1, ParteImaginariaZ1, 9,
+                            {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
   });
 }
 
@@ -54,7 +51,6 @@ void Form3::DividirPorPotenciaDeI(int k) {
   executar(avisoNumerosTarvelos(), [&](Execucao& ex) {
     lerZquatro(ex);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
-    plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b}));
 
     toolkit::PictureBox& box = *Picture1;
     // z / i^k: i^-1 = -i, i^-2 = -1, i^-3 = i, i^-4 = 1.

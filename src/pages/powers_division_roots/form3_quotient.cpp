@@ -69,18 +69,11 @@ std::optional<NumeroComplexo> Form3::quocienteGuardado() const {
 void Form3::lerDividendoEDivisor(Execucao& ex) {
   esvaziar(Resultado4);
   plane::ReporJanela(*janela_);
-  ex.exigirPreenchida(Zcinco, QStringLiteral("Deve escrever um número complexo para dividendo."),
-                      AposAviso::EsvaziarEFocar);
-  ex.exigirPreenchida(Zseis, QStringLiteral("Deve escrever um número complexo para divisor."),
-                      AposAviso::EsvaziarEFocar);
-  Execucao::retirarMais(Zcinco);
-  Execucao::retirarMais(Zseis);
-  const NumeroComplexo z1 = ex.lerComplexo(Zcinco);
-  ParteRealZ1 = z1.real;
-  ParteImaginariaZ1 = z1.imag;
-  const NumeroComplexo z2 = ex.lerComplexo(Zseis);
-  ParteRealZ2 = z2.real;
-  ParteImaginariaZ2 = z2.imag;
+  ex.prepararCaixas({{Zcinco, QStringLiteral("Deve escrever um número complexo para dividendo.")},
+                     {Zseis, QStringLiteral("Deve escrever um número complexo para divisor.")}},
+                    AposAviso::EsvaziarEFocar);
+  ex.lerComplexo(Zcinco, ParteRealZ1, ParteImaginariaZ1);
+  ex.lerComplexo(Zseis, ParteRealZ2, ParteImaginariaZ2);
   const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
   if (a == 0 && b == 0)
     ex.avisar(QStringLiteral("O número complexo para dividendo deve ter a<>0 e b<>0."), Zcinco,
@@ -110,11 +103,7 @@ void Form3::Dados11() {
     if (calcular) {
       const NumeroComplexo q = *quocienteGuardado();
       plane::DesenharComplexo(box, q.real, q.imag, 12, {Parte::Projeccoes, Parte::Ponto, Parte::Vector});
-      const NumeroComplexo r = arredondar(q);
-      ParteRealResultado = r.real;
-      ParteImaginariaResultado = r.imag;
-      TextoResultado = formatarComplexo(r);
-      escrever(Resultado4, TextoResultado);
+      TextoResultado = escreverArredondado(Resultado4, q, ParteRealResultado, ParteImaginariaResultado);
     }
   });
 }
@@ -155,11 +144,7 @@ void Form3::Div5() {
   if (const auto q = quocienteGuardado()) {
     plane::desenharPonto(*Picture1, q->real, q->imag, 12);
     plane::desenharVector(*Picture1, q->real, q->imag, 12);
-    const NumeroComplexo r = arredondar(*q);
-    ParteRealResultado = r.real;
-    ParteImaginariaResultado = r.imag;
-    TextoResultado = formatarComplexo(r);
-    escrever(Resultado4, TextoResultado);
+    TextoResultado = escreverArredondado(Resultado4, *q, ParteRealResultado, ParteImaginariaResultado);
   }
   passos_.avancar(5);
 }

@@ -26,13 +26,9 @@ void Form3::Dados8() {
     esvaziar(Resultado1);
     plane::ReporJanela(*janela_);
     // The hint asks for a real number, but only a whole n of at least 1 passes.
-    if (!pdr::numeroNatural(Numero->text()))
-      ex.avisar(QStringLiteral("Esse não é um valor válido para n."), Numero, AposAviso::EsvaziarEFocar);
-    ex.exigirPreenchida(Zum, kNumeroComplexo, AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zum);
-    const NumeroComplexo z = ex.lerComplexo(Zum);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    pdr::lerNatural(ex, Numero);
+    ex.prepararCaixas({Zum}, kNumeroComplexo, AposAviso::EsvaziarEFocar);
+    ex.lerComplexo(Zum, ParteRealZ1, ParteImaginariaZ1);
     ParteRealZ2 = ex.lerReal(Numero);
     const double a = ParteRealZ1, b = ParteImaginariaZ1, n = ParteRealZ2;
     if (n == 0)
@@ -48,11 +44,7 @@ void Form3::Dados8() {
     plane::DesenharComplexo(*Picture1, a, b, 9, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
     if (calcular) {
       plane::DesenharComplexo(*Picture1, x, y, 12, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
-      const NumeroComplexo q = arredondar({x, y});
-      ParteRealResultado = q.real;
-      ParteImaginariaResultado = q.imag;
-      TextoResultado = formatarComplexo(q);
-      escrever(Resultado1, TextoResultado);
+      TextoResultado = escreverArredondado(Resultado1, {x, y}, ParteRealResultado, ParteImaginariaResultado);
     }
   });
 }
@@ -61,16 +53,10 @@ void Form3::Dados9() {
   executarExercicio(9, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     esvaziar(Resultado2);
     plane::ReporJanela(*janela_);
-    ex.exigirPreenchida(Zdois, kNumeroComplexo, AposAviso::EsvaziarEFocar);
-    ex.exigirPreenchida(Ztres, QStringLiteral("Tem de escrever o divisor."), AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zdois);
-    Execucao::retirarMais(Ztres);
-    const NumeroComplexo z1 = ex.lerComplexo(Zdois);
-    ParteRealZ1 = z1.real;
-    ParteImaginariaZ1 = z1.imag;
-    const NumeroComplexo z2 = ex.lerComplexo(Ztres);
-    ParteRealZ2 = z2.real;
-    ParteImaginariaZ2 = z2.imag;
+    ex.prepararCaixas({{Zdois, kNumeroComplexo}, {Ztres, QStringLiteral("Tem de escrever o divisor.")}},
+                      AposAviso::EsvaziarEFocar);
+    ex.lerComplexo(Zdois, ParteRealZ1, ParteImaginariaZ1);
+    ex.lerComplexo(Ztres, ParteRealZ2, ParteImaginariaZ2);
     const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
     if (a == 0 && b == 0) ex.avisar(kNaoNulo, Zdois, AposAviso::EsvaziarEFocar);
     if (c != 0)
@@ -89,11 +75,7 @@ void Form3::Dados9() {
     plane::desenharProjeccoes(*Picture1, a, b, 9);
     if (calcular) {
       plane::DesenharComplexo(*Picture1, x, y, 12, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
-      const NumeroComplexo q = arredondar({x, y});
-      ParteRealResultado = q.real;
-      ParteImaginariaResultado = q.imag;
-      TextoResultado = formatarComplexo(q);
-      escrever(Resultado2, TextoResultado);
+      TextoResultado = escreverArredondado(Resultado2, {x, y}, ParteRealResultado, ParteImaginariaResultado);
     }
   });
 }

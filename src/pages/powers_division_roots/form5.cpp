@@ -3,11 +3,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 
 #include "pages/common/exercise.h"
+#include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "pages/powers_division_roots/layout.h"
 #include "plane/axes.h"
 #include "plane/copy.h"
 #include "plane/fitting.h"
@@ -15,18 +16,29 @@
 
 namespace tarvelos::pages {
 
-using namespace pdr;
-
 namespace {
+
 const QString kDicaDoIndice = QStringLiteral("(número natural menor que 10)");
+
+// The radical sign: a tick rising into a long bar, 2835 x 930 twips, the index
+// box in its index position and the number under its bar.
+QPixmap sinalDeRadical() {
+  QPixmap pixmap(toolkit::twips(2835), toolkit::twips(930));
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QPointF tracado[] = {{22, 44}, {28, 40}, {38, 59}, {46, 4}, {pixmap.width() - 3.0, 4}};
+  p.drawPolyline(tracado, 5);
+  return pixmap;
 }
+
+}  // namespace
 
 Form5::Form5() : shell::PageWindow(QStringLiteral("Form5")) {
   colocarTitulo(titleLabel(), {2085, 300, 5415, 600});
 
-  Picture1 = new toolkit::PictureBox(area());
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9465});
   janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
                                                  plane::Precision::Single);
 
@@ -58,8 +70,8 @@ void Form5::construirMoldura18() {
                                       {9600, 120, 5560, 3435});
   rotuloAzul(f, QStringLiteral("Label1"), kDicaDoIndice, 360, 480);
   toolkit::makeImage(f, QStringLiteral("Image1"), sinalDeRadical(), {420, 720, 2835, 930});
-  Numero1 = caixa(f, QStringLiteral("Número1"), QStringLiteral("6"), {600, 840, 315, 315}, azul());
-  Text1 = caixa(f, QStringLiteral("Text1"), QStringLiteral("i"), {1440, 1080, 1095, 315}, azul());
+  Numero1 = caixaDeNumero(f, QStringLiteral("Número1"), QStringLiteral("6"), {600, 840, 315, 315}, azul());
+  Text1 = caixaDeNumero(f, QStringLiteral("Text1"), QStringLiteral("i"), {1440, 1080, 1095, 315}, azul());
   Text1->setReadOnly(true);
   Resultado1 = rotulosDasRaizes(f, QStringLiteral("Resultado1"));
 
@@ -79,8 +91,8 @@ void Form5::construirMoldura19() {
                                       {9600, 3630, 5560, 3435});
   rotuloAzul(f, QStringLiteral("Label2"), kDicaDoIndice, 420, 720);
   toolkit::makeImage(f, QStringLiteral("Image2"), sinalDeRadical(), {840, 960, 2835, 930});
-  Numero2 = caixa(f, QStringLiteral("Número2"), QStringLiteral("6"), {840, 1080, 315, 315});
-  Zdois = caixa(f, QStringLiteral("Zdois"), QStringLiteral("2i"), {1740, 1380, 1335, 285});
+  Numero2 = caixaDeNumero(f, QStringLiteral("Número2"), QStringLiteral("6"), {840, 1080, 315, 315});
+  Zdois = caixaDeNumero(f, QStringLiteral("Zdois"), QStringLiteral("2i"), {1740, 1380, 1335, 285});
   rotuloZ(f, QStringLiteral("Label3"), 300, 1440);
   rotuloAzul(f, QStringLiteral("Label4"), QStringLiteral("(forma  bi)"), 2040, 1740);
   Resultado2 = rotulosDasRaizes(f, QStringLiteral("Resultado2"));
@@ -101,8 +113,8 @@ void Form5::construirMoldura20() {
                                       {9600, 7140, 5560, 3435});
   rotuloAzul(f, QStringLiteral("Label5"), kDicaDoIndice, 420, 660);
   toolkit::makeImage(f, QStringLiteral("Image3"), sinalDeRadical(), {720, 900, 2835, 930});
-  Numero3 = caixa(f, QStringLiteral("Número3"), QStringLiteral("3"), {720, 1020, 315, 315});
-  Ztres = caixa(f, QStringLiteral("Ztrês"), QStringLiteral("5-2i"), {1440, 1260, 1695, 285});
+  Numero3 = caixaDeNumero(f, QStringLiteral("Número3"), QStringLiteral("3"), {720, 1020, 315, 315});
+  Ztres = caixaDeNumero(f, QStringLiteral("Ztrês"), QStringLiteral("5-2i"), {1440, 1260, 1695, 285});
   rotuloZ(f, QStringLiteral("Label8"), 240, 1320);
   rotuloAzul(f, QStringLiteral("Label7"), QStringLiteral("(forma a + bi)"), 1860, 1680);
   Resultado = rotulosDasRaizes(f, QStringLiteral("Resultado"));

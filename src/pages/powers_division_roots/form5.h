@@ -15,8 +15,6 @@ class QLineEdit;
 
 namespace tarvelos::pages {
 
-class Execucao;
-
 class Form5 : public shell::PageWindow {
   Q_OBJECT
  public:
@@ -44,8 +42,6 @@ class Form5 : public shell::PageWindow {
   void construirMoldura20();
   Rotulos rotulosDasRaizes(QWidget* moldura, const QString& nome);
 
-  // n from an index box, or the notice that stops the run.
-  int lerIndice(Execucao& ex, QLineEdit* caixa);
   // Draws the n roots of modulus R of a number of argument alfa and writes the
   // first nine into the labels; `guardar` keeps each labelled root's rounded parts.
   void desenharRaizes(double R, double alfa, int n, const Rotulos& rotulos, bool guardar);

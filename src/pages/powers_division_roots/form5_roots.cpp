@@ -43,13 +43,6 @@ void desenharCircunferencia(toolkit::PictureBox& box, double raio) {
 
 }  // namespace
 
-int Form5::lerIndice(Execucao& ex, QLineEdit* caixa) {
-  const std::optional<double> n = pdr::numeroNatural(caixa->text());
-  if (!n || *n > kMaiorIndice)
-    ex.avisar(QStringLiteral("Esse não é um valor válido para n."), caixa, AposAviso::EsvaziarEFocar);
-  return static_cast<int>(*n);
-}
-
 void Form5::desenharRaizes(double R, double alfa, int n, const Rotulos& rotulos, bool guardar) {
   Picture1->setDrawWidth(7);
   const QColor cor = toolkit::paletteColour(12);
@@ -71,7 +64,7 @@ void Form5::desenharRaizes(double R, double alfa, int n, const Rotulos& rotulos,
 void Form5::Dados18() {
   executarExercicio(18, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     for (QLabel* r : Resultado1) esvaziar(r);
-    const int n = lerIndice(ex, Numero1);
+    const int n = static_cast<int>(pdr::lerNatural(ex, Numero1, kMaiorIndice));
     plane::definirVista(*janela_, 2);
     plane::PrepararJanela(*janela_);
     plane::desenharVector(*Picture1, 0, 1, 9);
@@ -87,13 +80,8 @@ void Form5::Dados19() {
   executarExercicio(19, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     for (QLabel* r : Resultado2) esvaziar(r);
     // The window is left as it was until the number has passed its checks.
-    ex.exigirPreenchida(Zdois, QStringLiteral("Deve escrever um número complexo."),
-                        AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zdois);
-    const int n = lerIndice(ex, Numero2);
-    const NumeroComplexo z = ex.lerComplexo(Zdois);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    const int n =
+        static_cast<int>(pdr::lerComplexoENatural(ex, Zdois, Numero2, ParteRealZ1, ParteImaginariaZ1, kMaiorIndice));
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     if (a != 0 || b == 0)
       ex.avisar(QStringLiteral("Esse não é um imaginário puro."), Zdois, AposAviso::EsvaziarEFocar);
@@ -114,13 +102,8 @@ void Form5::Dados20() {
   executarExercicio(20, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     plane::ReporJanela(*janela_);
     for (QLabel* r : Resultado) esvaziar(r);
-    ex.exigirPreenchida(Ztres, QStringLiteral("Deve escrever um número complexo."),
-                        AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Ztres);
-    const int n = lerIndice(ex, Numero3);
-    const NumeroComplexo z = ex.lerComplexo(Ztres);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    const int n =
+        static_cast<int>(pdr::lerComplexoENatural(ex, Ztres, Numero3, ParteRealZ1, ParteImaginariaZ1, kMaiorIndice));
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     if (a == 0)
       ex.avisar(QStringLiteral("Para um imaginário puro, utilize a opção anterior, mas pode usar aqui "

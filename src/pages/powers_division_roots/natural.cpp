@@ -1,7 +1,10 @@
 #include "pages/powers_division_roots/natural.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
+
+#include "pages/common/exercise.h"
 
 namespace tarvelos::pages::pdr {
 
@@ -19,6 +22,21 @@ std::optional<double> numeroDoTexto(const QString& texto) {
 std::optional<double> numeroNatural(const QString& texto) {
   const std::optional<double> n = numeroDoTexto(texto);
   if (!n || *n < 1 || std::floor(*n) != *n) return std::nullopt;
+  return n;
+}
+
+double lerNatural(Execucao& ex, QLineEdit* caixa, double maximo) {
+  const std::optional<double> n = numeroNatural(caixa->text());
+  if (!n || *n > maximo)
+    ex.avisar(QStringLiteral("Esse não é um valor válido para n."), caixa, AposAviso::EsvaziarEFocar);
+  return *n;
+}
+
+double lerComplexoENatural(Execucao& ex, QLineEdit* caixa, QLineEdit* caixaDoN, double& parteReal,
+                           double& parteImaginaria, double maximo) {
+  ex.prepararCaixas({caixa}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
+  const double n = lerNatural(ex, caixaDoN, maximo);
+  ex.lerComplexo(caixa, parteReal, parteImaginaria);
   return n;
 }
 

@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "pages/common/pictures.h"
+#include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "pages/sum_product/layout.h"
 #include "plane/copy.h"
 #include "plane/fitting.h"
 #include "toolkit/geometry.h"
@@ -24,12 +23,12 @@ constexpr int kAlturaDaCaixa = 315;
 
 // "z =" with its index, at 390 from the frame's left, level with the box.
 void rotuloDaCaixa(QWidget* frame, int top, int indice) {
-  rotuloZ(frame, 390, top, kAlturaDaCaixa, indice, 12, 6);
+  rotuloZ(frame, QString(), 390, top, indice, {12, 6, kAlturaDaCaixa, true});
 }
 
 // A blue hint just right of a box.
 void dica(QWidget* frame, const QString& text, const QLineEdit* box) {
-  QLabel* label = rotulo(frame, text, 0, 0, 8.25, false);
+  QLabel* label = rotuloAzul(frame, QString(), text, 0, 0);
   label->move(box->geometry().right() + 7, box->y() + (box->height() - label->height()) / 2);
 }
 
@@ -40,7 +39,7 @@ QLineEdit* caixaDeResultado(QWidget* frame, const QString& name, int left, int t
   look.colour = vermelho();
   look.align = Qt::AlignCenter;
   QLineEdit* box = toolkit::makeTextBox(frame, name, QString(), {left, top, 1815, kAlturaDaCaixa}, look);
-  QLabel* label = rotulo(frame, QStringLiteral("Resultado:"), 0, 0);
+  QLabel* label = rotuloAzul(frame, QString(), QStringLiteral("Resultado:"), 0, 0, true);
   label->move(box->x() - label->width() - 6, box->y() + (box->height() - label->height()) / 2);
   return box;
 }
@@ -48,12 +47,8 @@ QLineEdit* caixaDeResultado(QWidget* frame, const QString& name, int left, int t
 }  // namespace
 
 Form1::Form1() : PageWindow(QStringLiteral("Form1")) {
-  toolkit::placeTwips(titleLabel(), 1095, 300, 7395, 600);
-  titleLabel()->setAlignment(Qt::AlignCenter);
-
-  Picture1 = new toolkit::PictureBox(area());
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  colocarTitulo(titleLabel(), {1095, 300, 7395, 600});
+  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9465});
   janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
                                                  plane::Precision::Single);
 
@@ -66,61 +61,49 @@ Form1::Form1() : PageWindow(QStringLiteral("Form1")) {
 Form1::~Form1() = default;
 
 void Form1::construirProdutoPorReal() {
-  rectanguloVermelho(area(), QStringLiteral("Shape1"), {9660, 120, 5475, 2055});
-  QGroupBox* f =
-      moldura(area(), QStringLiteral("Frame5"), QStringLiteral("Produto por número real"), {9720, 180, 5355, 1905});
+  QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame5"),
+                                      QStringLiteral("Produto por número real"),
+                                      {9720, 180, 5355, 1905}, QStringLiteral("Shape1"), {9660, 120, 5475, 2055});
   rotuloDaCaixa(f, 383, 1);
   Zum = caixaDeNumero(f, QStringLiteral("Zum"), QStringLiteral("3-2i"), {930, 383, 1455, kAlturaDaCaixa}, azul());
   dica(f, QStringLiteral("(a + bi)"), Zum);
   Numero = caixaDeNumero(f, QStringLiteral("Número"), QStringLiteral("2"), {930, 930, 1035, kAlturaDaCaixa}, azul());
-  QLabel* num = rotulo(f, QStringLiteral("Num ="), 0, 0, 9.75);
+  QLabel* num = rotuloAzul(f, QString(), QStringLiteral("Num ="), 0, 0, true, 9.75);
   num->move(Numero->x() - num->width() - 4, Numero->y() + (Numero->height() - num->height()) / 2);
   dica(f, QStringLiteral("(número real)"), Numero);
   Resultado1 = caixaDeResultado(f, QStringLiteral("Resultado1"), 1740, 1380);
 
-  connect(botaoDados(f, QStringLiteral("Dados4"), {3720, 240, 735, 735}), &QToolButton::clicked, this,
+  connect(botaoDados(f, QStringLiteral("Dados4"), 3720, 240), &QToolButton::clicked, this,
           [this] { Dados4(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar4"), {4500, 240, 735, 735}), &QToolButton::clicked, this,
+  connect(botaoCalcular(f, QStringLiteral("Continuar4"), 4500, 240, kDicaCalcular), &QToolButton::clicked, this,
           [this] { pedirCalculo(4, [this] { Dados4(); }); });
-  connect(botaoApagar(f, 4, {3720, 1080, 735, 735}), &QToolButton::clicked, this, [this] { Apagar(4); });
-  connect(botaoCopiar(f, QStringLiteral("Command1"), {4500, 1080, 735, 735}), &QToolButton::clicked, this,
+  connect(botaoApagar(f, 4, 3720, 1080), &QToolButton::clicked, this, [this] { Apagar(4); });
+  connect(botaoCopiar(f, QStringLiteral("Command1"), 4500, 1080), &QToolButton::clicked, this,
           [this] { Copiar(); });
 }
 
 void Form1::construirProdutoPorI() {
-  rectanguloVermelho(area(), QStringLiteral("Shape2"), {9660, 2370, 5475, 2055});
-  QGroupBox* f = moldura(area(), QStringLiteral("Frame3"), QStringLiteral("Produto por unidade imaginária"),
-                         {9720, 2420, 5355, 1905});
+  QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame3"),
+                                      QStringLiteral("Produto por unidade imaginária"),
+                                      {9720, 2420, 5355, 1905}, QStringLiteral("Shape2"), {9660, 2370, 5475, 2055});
   rotuloDaCaixa(f, 383, 1);
   Zdois = caixaDeNumero(f, QStringLiteral("Zdois"), QStringLiteral("3-2i"), {960, 383, 1455, kAlturaDaCaixa}, azul());
   dica(f, QStringLiteral("(a + bi)"), Zdois);
-  rotulo(f, QStringLiteral("Multiplicar por:"), 180, 1005);
-  // Left to right: i, i², i³, i⁴.
-  const struct {
-    const char* name;
-    int left;
-    int expoente;
-  } potencias[] = {{"Command11", 1560, 1}, {"Command8", 2220, 2}, {"Command9", 2820, 3}, {"Command10", 3390, 4}};
-  for (const auto& p : potencias) {
-    QToolButton* b = toolkit::makePictureButton(f, QString::fromLatin1(p.name), pages::potenciaDeI(p.expoente),
-                                                QString(), {p.left, 960, 375, 345},
-                                                QStringLiteral("Efectuar o cálculo e mostrar a imagem."));
-    const int k = p.expoente;
-    connect(b, &QToolButton::clicked, this, [this, k] { potenciaDeI(k); });
-  }
+  rotuloAzul(f, QString(), QStringLiteral("Multiplicar por:"), 180, 1005, true);
+  botoesDePotenciaDeI(f, {1560, 2220, 2820, 3390}, 960, [this](int k) { potenciaDeI(k); });
   Resultado2 = caixaDeResultado(f, QStringLiteral("Resultado2"), 1860, 1470);
 
-  connect(botaoDados(f, QStringLiteral("Dados5"), {3720, 180, 735, 735}), &QToolButton::clicked, this,
+  connect(botaoDados(f, QStringLiteral("Dados5"), 3720, 180), &QToolButton::clicked, this,
           [this] { Dados5(); });
-  connect(botaoApagar(f, 2, {4500, 180, 735, 735}), &QToolButton::clicked, this, [this] { Apagar(2); });
-  connect(botaoCopiar(f, QStringLiteral("Command2"), {4500, 1020, 735, 735}), &QToolButton::clicked, this,
+  connect(botaoApagar(f, 2, 4500, 180), &QToolButton::clicked, this, [this] { Apagar(2); });
+  connect(botaoCopiar(f, QStringLiteral("Command2"), 4500, 1020), &QToolButton::clicked, this,
           [this] { Copiar(); });
 }
 
 void Form1::construirProdutoPorImaginarioPuro() {
-  rectanguloVermelho(area(), QStringLiteral("Shape3"), {9660, 4620, 5475, 2055});
-  QGroupBox* f = moldura(area(), QStringLiteral("Frame4"), QStringLiteral("Produto por imaginário puro"),
-                         {9720, 4660, 5355, 1905});
+  QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame4"),
+                                      QStringLiteral("Produto por imaginário puro"),
+                                      {9720, 4660, 5355, 1905}, QStringLiteral("Shape3"), {9660, 4620, 5475, 2055});
   rotuloDaCaixa(f, 428, 1);
   Ztres = caixaDeNumero(f, QStringLiteral("Ztrês"), QStringLiteral("3+2i"), {900, 428, 1515, kAlturaDaCaixa}, azul());
   dica(f, QStringLiteral("(a + bi)"), Ztres);
@@ -130,19 +113,19 @@ void Form1::construirProdutoPorImaginarioPuro() {
   dica(f, QStringLiteral("(imaginário puro)"), Zquatro);
   Resultado3 = caixaDeResultado(f, QStringLiteral("Resultado3"), 1500, 1380);
 
-  connect(botaoDados(f, QStringLiteral("Dados6"), {3780, 180, 735, 735}), &QToolButton::clicked, this,
+  connect(botaoDados(f, QStringLiteral("Dados6"), 3780, 180), &QToolButton::clicked, this,
           [this] { Dados6(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar6"), {4500, 180, 735, 735}), &QToolButton::clicked, this,
+  connect(botaoCalcular(f, QStringLiteral("Continuar6"), 4500, 180, kDicaCalcular), &QToolButton::clicked, this,
           [this] { pedirCalculo(6, [this] { Dados6(); }); });
-  connect(botaoApagar(f, 3, {3720, 1020, 735, 735}), &QToolButton::clicked, this, [this] { Apagar(3); });
-  connect(botaoCopiar(f, QStringLiteral("Command3"), {4500, 1020, 735, 735}), &QToolButton::clicked, this,
+  connect(botaoApagar(f, 3, 3720, 1020), &QToolButton::clicked, this, [this] { Apagar(3); });
+  connect(botaoCopiar(f, QStringLiteral("Command3"), 4500, 1020), &QToolButton::clicked, this,
           [this] { Copiar(); });
 }
 
 void Form1::construirProdutoDeDois() {
-  rectanguloVermelho(area(), QStringLiteral("Shape4"), {9660, 6840, 5475, 3795});
-  QGroupBox* f = moldura(area(), QStringLiteral("Frame2"), QStringLiteral("Produto de dois tarvelos"),
-                         {9720, 6900, 5355, 3645});
+  QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame2"),
+                                      QStringLiteral("Produto de dois tarvelos"),
+                                      {9720, 6900, 5355, 3645}, QStringLiteral("Shape4"), {9660, 6840, 5475, 3795});
   rotuloDaCaixa(f, 420, 1);
   Zcinco = caixaDeNumero(f, QStringLiteral("Zcinco"), QStringLiteral("2+i"), {960, 420, 1215, kAlturaDaCaixa}, azul());
   dica(f, QStringLiteral("(a + bi)"), Zcinco);
@@ -151,27 +134,29 @@ void Form1::construirProdutoDeDois() {
                         verdeEscuro());
   dica(f, QStringLiteral("(c + di)"), Zseis);
 
-  rotulo(f, QStringLiteral("Método 1  -  sequência:"), 210, 1620, 8.25, false);
-  rotulo(f, QStringLiteral("Método 2  -  sequência:"), 210, 2160, 8.25, false);
+  rotuloAzul(f, QString(), QStringLiteral("Método 1  -  sequência:"), 210, 1620);
+  rotuloAzul(f, QString(), QStringLiteral("Método 2  -  sequência:"), 210, 2160);
   const int leftsN[] = {2160, 2767, 3374, 3981, 4590};
   const int leftsL[] = {2160, 2767, 3374, 3960, 4590};
+  std::vector<QAbstractButton*> n, l;
   for (int k = 1; k <= 5; ++k) {
-    ProdN[k] = botaoDePasso(f, QStringLiteral("Prod%1").arg(k), QString::number(k), leftsN[k - 1], 1560);
-    connect(ProdN[k], &QPushButton::clicked, this, [this, k] { Prod(k); });
-    ProdL[k] = botaoDePasso(f, QStringLiteral("Prod%1").arg(QChar('A' + k - 1)), QString::number(k), leftsL[k - 1],
-                            2100);
-    connect(ProdL[k], &QPushButton::clicked, this, [this, k] { ProdLetra(k); });
+    n.push_back(botaoDePasso(f, QStringLiteral("Prod%1").arg(k), k, leftsN[k - 1], 1560, 315));
+    connect(n.back(), &QPushButton::clicked, this, [this, k] { Prod(k); });
+    l.push_back(botaoDePasso(f, QStringLiteral("Prod%1").arg(QChar('A' + k - 1)), k, leftsL[k - 1], 2100, 315));
+    connect(l.back(), &QPushButton::clicked, this, [this, k] { ProdLetra(k); });
   }
-  rotulo(f, QStringLiteral("(Prima as teclas sucessivamente pela sua ordem"), 840, 2580, 8.25, false);
-  rotulo(f, QStringLiteral("e não mude de opção antes de terminar)"), 1200, 2820, 8.25, false);
+  passosN_ = SequenciaDePassos(std::move(n));
+  passosL_ = SequenciaDePassos(std::move(l));
+  rotuloAzul(f, QString(), QStringLiteral("(Prima as teclas sucessivamente pela sua ordem"), 840, 2580);
+  rotuloAzul(f, QString(), QStringLiteral("e não mude de opção antes de terminar)"), 1200, 2820);
   Resultado = caixaDeResultado(f, QStringLiteral("Resultado"), 1860, 3120);
 
-  connect(botaoDados(f, QStringLiteral("Dados7"), {3840, 180, 615, 615}), &QToolButton::clicked, this,
+  connect(botaoDados(f, QStringLiteral("Dados7"), 3840, 180, 615), &QToolButton::clicked, this,
           [this] { Dados7(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar7"), {4620, 180, 615, 615}), &QToolButton::clicked, this,
-          [this] { pedirCalculo(7, [this] { Dados7(); }); });
-  connect(botaoApagar(f, 1, {4620, 840, 615, 615}), &QToolButton::clicked, this, [this] { Apagar(1); });
-  connect(botaoCopiar(f, QStringLiteral("Command5"), {4620, 2880, 615, 615}), &QToolButton::clicked, this,
+  connect(botaoCalcular(f, QStringLiteral("Continuar7"), 4620, 180, kDicaCalcular, 615), &QToolButton::clicked,
+          this, [this] { pedirCalculo(7, [this] { Dados7(); }); });
+  connect(botaoApagar(f, 1, 4620, 840, 615), &QToolButton::clicked, this, [this] { Apagar(1); });
+  connect(botaoCopiar(f, QStringLiteral("Command5"), 4620, 2880, 615), &QToolButton::clicked, this,
           [this] { Copiar(); });
 }
 
@@ -180,10 +165,8 @@ void Form1::carregar() {
   Picture1->setScalePixels();
   janela_->setaH()->hide();
   janela_->setaV()->hide();
-  for (int k = 1; k <= 5; ++k) {
-    ProdN[k]->setEnabled(k == 1);
-    ProdL[k]->setEnabled(k == 1);
-  }
+  passosN_.inicial();
+  passosL_.inicial();
   plane::ReporJanela(*janela_);
 }
 
@@ -196,11 +179,8 @@ void Form1::exercicio(int numero, QLineEdit* resultado, const std::function<void
 }
 
 void Form1::escreverResultado(QLineEdit* resultado, double real, double imaginaria, int casas) {
-  const NumeroComplexo r = arredondar({real, imaginaria}, casas);
-  ParteRealResultado = r.real;
-  ParteImaginariaResultado = r.imag;
-  TextoResultado = formatarComplexo(r);
-  escrever(resultado, TextoResultado);
+  TextoResultado =
+      escreverArredondado(resultado, {real, imaginaria}, ParteRealResultado, ParteImaginariaResultado, casas);
 }
 
 void Form1::Apagar(int index) {

@@ -14,7 +14,6 @@
 #include "shell/page_window.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace tarvelos::pages::soma_produto {
 
@@ -41,6 +40,13 @@ class Form1 : public shell::PageWindow {
   // The result's parts into ParteRealResultado / ParteImaginariaResultado, its
   // text into the result box.
   void escreverResultado(QLineEdit* resultado, double real, double imaginaria, int casas = 4);
+  // Exercise 5 and its picture buttons: reads z from Zdois into ParteRealZ1 /
+  // ParteImaginariaZ1 and widens the view to it when it does not fit.
+  void lerZdois(Execucao& ex);
+  // Exercise 7 and the first step of either method: reads z1 and z2 into the
+  // page's variables and returns their product; method 2 words its notices
+  // about a zero factor otherwise.
+  NumeroComplexo lerFactores(Execucao& ex, bool metodo2);
 
   // Handlers.
   void Dados4();
@@ -49,6 +55,9 @@ class Form1 : public shell::PageWindow {
   void Dados6();
   void Dados7();
   void primeiroPasso(bool metodo2);
+  // Step `passo` of a method's row ended: the row moves on; only one row runs
+  // at a time, so its first step blocks the other row's first, its last frees it.
+  void passoFeito(bool metodo2, int passo);
   void Prod(int passo);
   void ProdLetra(int passo);
   void Apagar(int index);
@@ -69,9 +78,9 @@ class Form1 : public shell::PageWindow {
   QLineEdit* Resultado2 = nullptr;
   QLineEdit* Resultado3 = nullptr;
   QLineEdit* Resultado = nullptr;
-  // Prod1..Prod5 and ProdA..ProdE.
-  QPushButton* ProdN[6] = {};
-  QPushButton* ProdL[6] = {};
+  // The rows of method 1 (Prod1..Prod5) and of method 2 (ProdA..ProdE).
+  SequenciaDePassos passosN_;
+  SequenciaDePassos passosL_;
 
   // The numbers of the last exercise run; the later steps read them as they stand.
   double ParteRealZ1 = 0;

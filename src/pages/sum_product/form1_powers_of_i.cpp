@@ -30,38 +30,29 @@ NumeroComplexo vezesPotenciaDeI(double a, double b, int expoente) {
 
 }  // namespace
 
+void Form1::lerZdois(Execucao& ex) {
+  ex.prepararCaixas({Zdois}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
+  const NumeroComplexo z = ex.lerComplexo(Zdois, ParteRealZ1, ParteImaginariaZ1);
+  if (z.real == 0 && z.imag == 0)
+    ex.avisar(QStringLiteral("O número imaginário deve ter a<>0 e b<>0."), Zdois, AposAviso::EsvaziarEFocar);
+  // Every product has the same sizes of parts as z.
+  plane::AjustarJanela(*janela_, plane::maiorAbsoluto({z.real, z.imag}));
+}
+
 void Form1::Dados5() {
   executar(avisoNumerosTarvelos(), [this](Execucao& ex) {
     esvaziar(Resultado2);
     plane::ReporJanela(*janela_);
-    ex.exigirPreenchida(Zdois, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zdois);
-    const NumeroComplexo z = ex.lerComplexo(Zdois);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
-    const double a = ParteRealZ1, b = ParteImaginariaZ1;
-    if (a == 0 && b == 0)
-      ex.avisar(QStringLiteral("O número imaginário deve ter a<>0 e b<>0."), Zdois, AposAviso::EsvaziarEFocar);
-    plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b}));
-    Caneta(*Picture1).complexo(a, b, 9, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
+    lerZdois(ex);
+    Caneta(*Picture1).complexo(ParteRealZ1, ParteImaginariaZ1, 9, {Parte::Ponto, Parte::Vector, Parte::Projeccoes});
   });
 }
 
 void Form1::potenciaDeI(int expoente) {
   executar(avisoNumerosTarvelos(), [this, expoente](Execucao& ex) {
     // No reset: the window keeps its drawing and its view, and the result box its text.
-    ex.exigirPreenchida(Zdois, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zdois);
-    const NumeroComplexo z = ex.lerComplexo(Zdois);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    lerZdois(ex);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
-    if (a == 0 && b == 0)
-      ex.avisar(QStringLiteral("O número imaginário deve ter a<>0 e b<>0."), Zdois, AposAviso::EsvaziarEFocar);
-
-    // The product's parts have the same sizes as z's.
-    plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b}));
-
     const NumeroComplexo p = vezesPotenciaDeI(a, b, expoente);
     Caneta caneta(*Picture1);
     if (expoente != 4) {

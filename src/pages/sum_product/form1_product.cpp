@@ -15,26 +15,26 @@ NumeroComplexo produto(double a, double b, double c, double d) {
           checkedResult(checkedResult(d * a) + checkedResult(c * b))};
 }
 
+NumeroComplexo Form1::lerFactores(Execucao& ex, bool metodo2) {
+  ex.prepararCaixas({Zcinco, Zseis}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
+  ex.lerComplexo(Zcinco, ParteRealZ1, ParteImaginariaZ1);
+  ex.lerComplexo(Zseis, ParteRealZ2, ParteImaginariaZ2);
+  const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
+  if (a == 0 && b == 0)
+    ex.avisar(metodo2 ? QStringLiteral("Esse não é um número imaginário, deve ter-se a<>0 e b<>0.")
+                      : QStringLiteral("O número imaginário deve-se ter a<>0 e b<>0."),
+              Zcinco, AposAviso::EsvaziarEFocar);
+  if (c == 0 && d == 0)
+    ex.avisar(metodo2 ? QStringLiteral("Esse não é um número imaginário, deve ter-se c<>0 e d<>0.")
+                      : QStringLiteral("O número imaginário deve-se ter c<>0 e d<>0."),
+              Zseis, AposAviso::EsvaziarEFocar);
+  return produto(a, b, c, d);
+}
+
 void Form1::Dados7() {
   exercicio(7, Resultado, [this](Execucao& ex, bool calcular) {
-    const QString vazia = QStringLiteral("Deve escrever um número complexo.");
-    ex.exigirPreenchida(Zcinco, vazia, AposAviso::EsvaziarEFocar);
-    ex.exigirPreenchida(Zseis, vazia, AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zcinco);
-    Execucao::retirarMais(Zseis);
-    const NumeroComplexo z1 = ex.lerComplexo(Zcinco);
-    ParteRealZ1 = z1.real;
-    ParteImaginariaZ1 = z1.imag;
-    const NumeroComplexo z2 = ex.lerComplexo(Zseis);
-    ParteRealZ2 = z2.real;
-    ParteImaginariaZ2 = z2.imag;
+    const NumeroComplexo p = lerFactores(ex, false);
     const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
-    if (a == 0 && b == 0)
-      ex.avisar(QStringLiteral("O número imaginário deve-se ter a<>0 e b<>0."), Zcinco, AposAviso::EsvaziarEFocar);
-    if (c == 0 && d == 0)
-      ex.avisar(QStringLiteral("O número imaginário deve-se ter c<>0 e d<>0."), Zseis, AposAviso::EsvaziarEFocar);
-
-    const NumeroComplexo p = produto(a, b, c, d);
     const double reP = p.real, imP = p.imag;
     plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b, c, d, reP, imP}));
 

@@ -56,28 +56,8 @@ void Form1::primeiroPasso(bool metodo2) {
   const bool terminou = executar(avisoNumerosTarvelos(), [this, metodo2](Execucao& ex) {
     esvaziar(Resultado);
     plane::ReporJanela(*janela_);
-    const QString vazia = QStringLiteral("Deve escrever um número complexo.");
-    ex.exigirPreenchida(Zcinco, vazia, AposAviso::EsvaziarEFocar);
-    ex.exigirPreenchida(Zseis, vazia, AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zcinco);
-    Execucao::retirarMais(Zseis);
-    const NumeroComplexo z1 = ex.lerComplexo(Zcinco);
-    ParteRealZ1 = z1.real;
-    ParteImaginariaZ1 = z1.imag;
-    const NumeroComplexo z2 = ex.lerComplexo(Zseis);
-    ParteRealZ2 = z2.real;
-    ParteImaginariaZ2 = z2.imag;
+    const NumeroComplexo p = lerFactores(ex, metodo2);
     const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
-    if (a == 0 && b == 0)
-      ex.avisar(metodo2 ? QStringLiteral("Esse não é um número imaginário, deve ter-se a<>0 e b<>0.")
-                        : QStringLiteral("O número imaginário deve-se ter a<>0 e b<>0."),
-                Zcinco, AposAviso::EsvaziarEFocar);
-    if (c == 0 && d == 0)
-      ex.avisar(metodo2 ? QStringLiteral("Esse não é um número imaginário, deve ter-se c<>0 e d<>0.")
-                        : QStringLiteral("O número imaginário deve-se ter c<>0 e d<>0."),
-                Zseis, AposAviso::EsvaziarEFocar);
-
-    const NumeroComplexo p = produto(a, b, c, d);
     // Unlike "Calcular", the steps keep -12..12 while everything lies inside it.
     const double m = plane::maiorAbsoluto({a, b, c, d, p.real, p.imag});
     if (m > 12) {
@@ -93,10 +73,15 @@ void Form1::primeiroPasso(bool metodo2) {
     caneta.cor(9).linha(0, 0, a, b);
     caneta.cor(10).linha(0, 0, c, d);
   });
-  if (!terminou) return;
-  ProdN[1]->setEnabled(false);
-  ProdL[1]->setEnabled(false);
-  (metodo2 ? ProdL : ProdN)[2]->setEnabled(true);
+  if (terminou) passoFeito(metodo2, 1);
+}
+
+void Form1::passoFeito(bool metodo2, int passo) {
+  const SequenciaDePassos& fila = metodo2 ? passosL_ : passosN_;
+  const SequenciaDePassos& outra = metodo2 ? passosN_ : passosL_;
+  fila.avancar(passo);
+  if (passo == 1) outra.botao(1)->setEnabled(false);
+  if (passo == fila.tamanho()) outra.botao(1)->setEnabled(true);
 }
 
 void Form1::Prod(int passo) {
@@ -130,15 +115,7 @@ void Form1::Prod(int passo) {
       }
     }
   });
-  if (!terminou) return;
-  if (passo < 5) {
-    ProdN[passo]->setEnabled(false);
-    ProdN[passo + 1]->setEnabled(true);
-    return;
-  }
-  for (int k = 2; k <= 5; ++k) ProdN[k]->setEnabled(false);
-  ProdN[1]->setEnabled(true);
-  ProdL[1]->setEnabled(true);
+  if (terminou) passoFeito(false, passo);
 }
 
 void Form1::ProdLetra(int passo) {
@@ -168,14 +145,7 @@ void Form1::ProdLetra(int passo) {
       }
     }
   });
-  if (!terminou) return;
-  ProdL[passo]->setEnabled(false);
-  if (passo < 5) {
-    ProdL[passo + 1]->setEnabled(true);
-    return;
-  }
-  ProdL[1]->setEnabled(true);
-  ProdN[1]->setEnabled(true);
+  if (terminou) passoFeito(true, passo);
 }
 
 }  // namespace tarvelos::pages::soma_produto

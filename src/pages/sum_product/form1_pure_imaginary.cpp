@@ -13,17 +13,11 @@ namespace tarvelos::pages::soma_produto {
 
 void Form1::Dados6() {
   exercicio(6, Resultado3, [this](Execucao& ex, bool calcular) {
-    const QString vazia = QStringLiteral("Deve escrever um número complexo.");
-    ex.exigirPreenchida(Ztres, vazia, AposAviso::EsvaziarEFocar);
-    ex.exigirPreenchida(Zquatro, vazia, AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Ztres);
-    Execucao::retirarMais(Zquatro);
-    const NumeroComplexo z1 = ex.lerComplexo(Ztres);
-    ParteRealZ1 = z1.real;
-    ParteImaginariaZ1 = z1.imag;
-    const NumeroComplexo z2 = ex.lerComplexo(Zquatro);
-    ParteImaginariaZ2 = z2.real;  // must be 0
-    ParteRealZ2 = z2.imag;        // k
+    ex.prepararCaixas({Ztres, Zquatro}, QStringLiteral("Deve escrever um número complexo."),
+                      AposAviso::EsvaziarEFocar);
+    ex.lerComplexo(Ztres, ParteRealZ1, ParteImaginariaZ1);
+    // ki: its real part (which must be 0) goes to ParteImaginariaZ2, k to ParteRealZ2.
+    ex.lerComplexo(Zquatro, ParteImaginariaZ2, ParteRealZ2);
     const double a = ParteRealZ1, b = ParteImaginariaZ1, k = ParteRealZ2;
     if (a == 0 && b == 0)
       ex.avisar(QStringLiteral("O número imaginário deve ter a<>0 e b<>0."), Ztres, AposAviso::EsvaziarEFocar);

@@ -14,11 +14,8 @@ using plane::Parte;
 
 void Form1::Dados4() {
   exercicio(4, Resultado1, [this](Execucao& ex, bool calcular) {
-    ex.exigirPreenchida(Zum, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
-    Execucao::retirarMais(Zum);
-    const NumeroComplexo z = ex.lerComplexo(Zum);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    ex.prepararCaixas({Zum}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
+    ex.lerComplexo(Zum, ParteRealZ1, ParteImaginariaZ1);
     // The factor goes to the interpreter as typed; only its value at i = 0 counts.
     ParteRealZ2 = ex.lerReal(Numero);
     const double a = ParteRealZ1, b = ParteImaginariaZ1, k = ParteRealZ2;

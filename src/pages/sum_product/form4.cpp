@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "pages/sum_product/layout.h"
 #include "plane/axes.h"
 #include "plane/copy.h"
 #include "plane/fitting.h"
@@ -32,15 +32,13 @@ constexpr int kBotaoCima = 240;
 constexpr int kBotaoBaixo = 900;
 constexpr int kBotao = 615;
 
-QLabel* rotuloDeResultado(QWidget* frame, const QString& name, int top) {
-  rotulo(frame, QStringLiteral("Resultado:"), 120, top + 45);
-  Look look;
-  look.bold = true;
-  look.colour = vermelho();
-  look.align = Qt::AlignCenter;
-  look.border = true;
-  look.wrap = false;
-  return toolkit::makeLabel(frame, name, QString(), {1320, top, 1575, kCaixaAltura}, look);
+// The "z =" labels: 9.75 points, level with their box.
+const EstiloDoZ kEstiloDoZ{9.75, 6.75, kCaixaAltura, true};
+
+// "Resultado:" and the result label, under the frame's boxes.
+QLabel* resultado(QWidget* frame, const QString& name, int top) {
+  rotuloAzul(frame, QString(), QStringLiteral("Resultado:"), 120, top + 45, true);
+  return rotuloDeResultado(frame, name, {1320, top, 1575, kCaixaAltura});
 }
 
 QLineEdit* caixa(QWidget* frame, const QString& name, const QString& text, int top, bool segundo) {
@@ -51,12 +49,8 @@ QLineEdit* caixa(QWidget* frame, const QString& name, const QString& text, int t
 }  // namespace
 
 Form4::Form4() : PageWindow(QStringLiteral("Form4")) {
-  toolkit::placeTwips(titleLabel(), 2265, 240, 5055, 600);
-  titleLabel()->setAlignment(Qt::AlignCenter);
-
-  Picture1 = new toolkit::PictureBox(area());
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  colocarTitulo(titleLabel(), {2265, 240, 5055, 600});
+  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9465});
   janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
                                                  plane::Precision::Single);
 
@@ -70,123 +64,122 @@ Form4::Form4() : PageWindow(QStringLiteral("Form4")) {
 Form4::~Form4() = default;
 
 void Form4::construirTranslacao() {
-  rectanguloVermelho(area(), QString(), {9660, 120, 5475, 1815});
-  QGroupBox* f = moldura(area(), QString(), QStringLiteral("A translação"), {9720, 180, 5355, 1695});
-  rotuloZ(f, 120, 300, kCaixaAltura, 1, 9.75, 6.75);
+  QGroupBox* f = molduraComRectangulo(area(), QString(), QStringLiteral("A translação"), {9720, 180, 5355, 1695},
+                                      QString(), {9660, 120, 5475, 1815});
+  rotuloZ(f, QString(), 120, 300, 1, kEstiloDoZ);
   Ztres = caixa(f, QStringLiteral("Ztrês"), QStringLiteral("2+3i"), 300, false);
-  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 330);
-  rotuloZ(f, 120, 720, kCaixaAltura, 2, 9.75, 6.75);
+  rotuloAzul(f, QString(), QStringLiteral("(forma a + bi)"), kDica, 330, true);
+  rotuloZ(f, QString(), 120, 720, 2, kEstiloDoZ);
   Numero = caixa(f, QStringLiteral("Número"), QStringLiteral("5"), 720, true);
-  rotulo(f, QStringLiteral("(número real ou"), kDica, 660);
-  rotulo(f, QStringLiteral("imaginário puro)"), kDica, 870);
-  Resultado1 = rotuloDeResultado(f, QStringLiteral("Resultado1"), 1260);
+  rotuloAzul(f, QString(), QStringLiteral("(número real ou"), kDica, 660, true);
+  rotuloAzul(f, QString(), QStringLiteral("imaginário puro)"), kDica, 870, true);
+  Resultado1 = resultado(f, QStringLiteral("Resultado1"), 1260);
 
-  connect(botaoDados(f, QStringLiteral("Dados13"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+  connect(botaoDados(f, QStringLiteral("Dados13"), kBotaoEsquerda, kBotaoCima, kBotao),
           &QToolButton::clicked, this, [this] { Dados13(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar13"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+  connect(botaoCalcular(f, QStringLiteral("Continuar13"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
           &QToolButton::clicked, this, [this] { pedirCalculo(13, [this] { Dados13(); }); });
-  connect(botaoApagar(f, 0, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+  connect(botaoApagar(f, 0, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
           [this] { Apagar(0); });
-  connect(botaoCopiar(f, QStringLiteral("Command1"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+  connect(botaoCopiar(f, QStringLiteral("Command1"), kBotaoDireita, kBotaoBaixo, kBotao),
           &QToolButton::clicked, this, [this] { Copiar(); });
 }
 
 void Form4::construirParalelogramo() {
-  rectanguloVermelho(area(), QString(), {9660, 2040, 5475, 2235});
-  QGroupBox* f =
-      moldura(area(), QString(), QStringLiteral("A regra do paralelogramo"), {9720, 2100, 5355, 2115});
-  rotuloZ(f, 120, 300, kCaixaAltura, 1, 9.75, 6.75);
+  QGroupBox* f = molduraComRectangulo(area(), QString(), QStringLiteral("A regra do paralelogramo"),
+                                      {9720, 2100, 5355, 2115}, QString(), {9660, 2040, 5475, 2235});
+  rotuloZ(f, QString(), 120, 300, 1, kEstiloDoZ);
   Zum = caixa(f, QStringLiteral("Zum"), QStringLiteral("5-2i"), 300, false);
-  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 330);
-  rotuloZ(f, 120, 660, kCaixaAltura, 2, 9.75, 6.75);
+  rotuloAzul(f, QString(), QStringLiteral("(forma a + bi)"), kDica, 330, true);
+  rotuloZ(f, QString(), 120, 660, 2, kEstiloDoZ);
   Zdois = caixa(f, QStringLiteral("Zdois"), QStringLiteral("3+4i"), 660, true);
-  rotulo(f, QStringLiteral("(forma c + di)"), kDica, 690);
+  rotuloAzul(f, QString(), QStringLiteral("(forma c + di)"), kDica, 690, true);
 
-  rotulo(f, QStringLiteral("Passo a passo:"), 120, 1305);
+  rotuloAzul(f, QString(), QStringLiteral("Passo a passo:"), 120, 1305, true);
   std::vector<QAbstractButton*> passos;
   const int lefts[] = {1560, 2080, 2600, 3120};
   for (int k = 1; k <= 4; ++k) {
-    QPushButton* b = botaoDePasso(f, QStringLiteral("PassoP%1").arg(k), QString::number(k), lefts[k - 1], 1260);
+    QPushButton* b = botaoDePasso(f, QStringLiteral("PassoP%1").arg(k), k, lefts[k - 1], 1260, 315);
     connect(b, &QPushButton::clicked, this, [this, k] { PassoP(k); });
     passos.push_back(b);
   }
   passosP_ = SequenciaDePassos(std::move(passos));
-  Resultado2 = rotuloDeResultado(f, QStringLiteral("Resultado2"), 1680);
+  Resultado2 = resultado(f, QStringLiteral("Resultado2"), 1680);
 
-  connect(botaoDados(f, QStringLiteral("Dados14"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+  connect(botaoDados(f, QStringLiteral("Dados14"), kBotaoEsquerda, kBotaoCima, kBotao),
           &QToolButton::clicked, this, [this] { Dados14(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar14"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+  connect(botaoCalcular(f, QStringLiteral("Continuar14"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
           &QToolButton::clicked, this, [this] { pedirCalculo(14, [this] { Dados14(); }); });
-  connect(botaoApagar(f, 1, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+  connect(botaoApagar(f, 1, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
           [this] { Apagar(1); });
-  connect(botaoCopiar(f, QStringLiteral("Command2"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+  connect(botaoCopiar(f, QStringLiteral("Command2"), kBotaoDireita, kBotaoBaixo, kBotao),
           &QToolButton::clicked, this, [this] { Copiar(); });
 }
 
 void Form4::construirSimetrico() {
-  rectanguloVermelho(area(), QString(), {9660, 4395, 5475, 1770});
-  QGroupBox* f = moldura(area(), QString(), QStringLiteral("O simétrico"), {9720, 4440, 5355, 1635});
-  rotuloZ(f, 120, 420, kCaixaAltura, 0, 9.75, 6.75);
+  QGroupBox* f = molduraComRectangulo(area(), QString(), QStringLiteral("O simétrico"), {9720, 4440, 5355, 1635},
+                                      QString(), {9660, 4395, 5475, 1770});
+  rotuloZ(f, QString(), 120, 420, 0, kEstiloDoZ);
   Zquatro = caixa(f, QStringLiteral("Zquatro"), QStringLiteral("5-2i"), 420, false);
-  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 450);
-  Resultado3 = rotuloDeResultado(f, QStringLiteral("Resultado3"), 1080);
+  rotuloAzul(f, QString(), QStringLiteral("(forma a + bi)"), kDica, 450, true);
+  Resultado3 = resultado(f, QStringLiteral("Resultado3"), 1080);
 
-  connect(botaoDados(f, QStringLiteral("Dados15"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+  connect(botaoDados(f, QStringLiteral("Dados15"), kBotaoEsquerda, kBotaoCima, kBotao),
           &QToolButton::clicked, this, [this] { Dados15(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar15"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+  connect(botaoCalcular(f, QStringLiteral("Continuar15"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
           &QToolButton::clicked, this, [this] { pedirCalculo(15, [this] { Dados15(); }); });
-  connect(botaoApagar(f, 2, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+  connect(botaoApagar(f, 2, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
           [this] { Apagar(2); });
-  connect(botaoCopiar(f, QStringLiteral("Command3"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+  connect(botaoCopiar(f, QStringLiteral("Command3"), kBotaoDireita, kBotaoBaixo, kBotao),
           &QToolButton::clicked, this, [this] { Copiar(); });
 }
 
 void Form4::construirSubtraccao() {
-  rectanguloVermelho(area(), QString(), {9660, 6225, 5475, 2535});
-  QGroupBox* f = moldura(area(), QString(), QStringLiteral("A subtracção"), {9720, 6300, 5355, 2355});
-  rotuloZ(f, 120, 300, kCaixaAltura, 1, 9.75, 6.75);
+  QGroupBox* f = molduraComRectangulo(area(), QString(), QStringLiteral("A subtracção"), {9720, 6300, 5355, 2355},
+                                      QString(), {9660, 6225, 5475, 2535});
+  rotuloZ(f, QString(), 120, 300, 1, kEstiloDoZ);
   Zcinco = caixa(f, QStringLiteral("Zcinco"), QStringLiteral("2+3i"), 300, false);
-  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 330);
-  rotuloZ(f, 120, 660, kCaixaAltura, 2, 9.75, 6.75);
+  rotuloAzul(f, QString(), QStringLiteral("(forma a + bi)"), kDica, 330, true);
+  rotuloZ(f, QString(), 120, 660, 2, kEstiloDoZ);
   Zseis = caixa(f, QStringLiteral("Zseis"), QStringLiteral("5-2i"), 660, true);
-  rotulo(f, QStringLiteral("(forma c + di)"), kDica, 690);
+  rotuloAzul(f, QString(), QStringLiteral("(forma c + di)"), kDica, 690, true);
 
-  rotulo(f, QStringLiteral("Passo a passo:"), 60, 1485);
+  rotuloAzul(f, QString(), QStringLiteral("Passo a passo:"), 60, 1485, true);
   std::vector<QAbstractButton*> passos;
   const int lefts[] = {1440, 1905, 2370, 2835, 3300};
   for (int k = 1; k <= 5; ++k) {
-    QPushButton* b = botaoDePasso(f, QStringLiteral("PassoS%1").arg(k), QString::number(k), lefts[k - 1], 1440);
+    QPushButton* b = botaoDePasso(f, QStringLiteral("PassoS%1").arg(k), k, lefts[k - 1], 1440, 315);
     connect(b, &QPushButton::clicked, this, [this, k] { PassoS(k); });
     passos.push_back(b);
   }
   passosS_ = SequenciaDePassos(std::move(passos));
-  Resultado4 = rotuloDeResultado(f, QStringLiteral("Resultado4"), 1920);
+  Resultado4 = resultado(f, QStringLiteral("Resultado4"), 1920);
 
-  connect(botaoDados(f, QStringLiteral("Dados16"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+  connect(botaoDados(f, QStringLiteral("Dados16"), kBotaoEsquerda, kBotaoCima, kBotao),
           &QToolButton::clicked, this, [this] { Dados16(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar16"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+  connect(botaoCalcular(f, QStringLiteral("Continuar16"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
           &QToolButton::clicked, this, [this] { pedirCalculo(16, [this] { Dados16(); }); });
-  connect(botaoApagar(f, 3, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+  connect(botaoApagar(f, 3, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
           [this] { Apagar(3); });
-  connect(botaoCopiar(f, QStringLiteral("Command8"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+  connect(botaoCopiar(f, QStringLiteral("Command8"), kBotaoDireita, kBotaoBaixo, kBotao),
           &QToolButton::clicked, this, [this] { Copiar(); });
 }
 
 void Form4::construirConjugado() {
-  rectanguloVermelho(area(), QString(), {9660, 8850, 5475, 1755});
-  QGroupBox* f = moldura(area(), QString(), QStringLiteral("O conjugado"), {9720, 8880, 5355, 1635});
-  rotuloZ(f, 120, 420, kCaixaAltura, 0, 9.75, 6.75);
+  QGroupBox* f = molduraComRectangulo(area(), QString(), QStringLiteral("O conjugado"), {9720, 8880, 5355, 1635},
+                                      QString(), {9660, 8850, 5475, 1755});
+  rotuloZ(f, QString(), 120, 420, 0, kEstiloDoZ);
   Text1 = caixa(f, QStringLiteral("Text1"), QStringLiteral("3+2i"), 420, false);
-  rotulo(f, QStringLiteral("(forma a + bi)"), kDica, 450);
-  Resultado6 = rotuloDeResultado(f, QStringLiteral("Resultado6"), 1080);
+  rotuloAzul(f, QString(), QStringLiteral("(forma a + bi)"), kDica, 450, true);
+  Resultado6 = resultado(f, QStringLiteral("Resultado6"), 1080);
 
-  connect(botaoDados(f, QStringLiteral("Dados17"), {kBotaoEsquerda, kBotaoCima, kBotao, kBotao}),
+  connect(botaoDados(f, QStringLiteral("Dados17"), kBotaoEsquerda, kBotaoCima, kBotao),
           &QToolButton::clicked, this, [this] { Dados17(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar17"), {kBotaoDireita, kBotaoCima, kBotao, kBotao}),
+  connect(botaoCalcular(f, QStringLiteral("Continuar17"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
           &QToolButton::clicked, this, [this] { pedirCalculo(17, [this] { Dados17(); }); });
-  connect(botaoApagar(f, 4, {kBotaoEsquerda, kBotaoBaixo, kBotao, kBotao}), &QToolButton::clicked, this,
+  connect(botaoApagar(f, 4, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
           [this] { Apagar(4); });
-  connect(botaoCopiar(f, QStringLiteral("Command9"), {kBotaoDireita, kBotaoBaixo, kBotao, kBotao}),
+  connect(botaoCopiar(f, QStringLiteral("Command9"), kBotaoDireita, kBotaoBaixo, kBotao),
           &QToolButton::clicked, this, [this] { Copiar(); });
 }
 
@@ -210,11 +203,8 @@ void Form4::exercicio(int numero, QLabel* resultado, const EstiloDeAviso& estilo
 }
 
 void Form4::escreverResultado(QLabel* resultado, double real, double imaginaria) {
-  const NumeroComplexo r = arredondar({real, imaginaria}, 4);
-  ParteRealArredondada = r.real;
-  ParteImaginariaArredondada = r.imag;
-  TextoResultado = formatarComplexo(r);
-  escrever(resultado, TextoResultado);
+  TextoResultado =
+      escreverArredondado(resultado, {real, imaginaria}, ParteRealArredondada, ParteImaginariaArredondada);
 }
 
 void Form4::Apagar(int index) {

@@ -17,6 +17,8 @@ class QLineEdit;
 
 namespace tarvelos::pages::soma_produto {
 
+class Caneta;
+
 class Form4 : public shell::PageWindow {
  public:
   Form4();
@@ -50,6 +52,17 @@ class Form4 : public shell::PageWindow {
   void dadosDaSubtraccao(Execucao& ex);
   void PassoP(int passo);
   void PassoS(int passo);
+
+  // What the parallelogram and the subtraction share: z1 and z2 read from two
+  // boxes, z1 + z2 (or z1 - z2) kept as the result, the view fitted to all
+  // three, and z1 and z2 drawn.
+  void dadosDeDois(Execucao& ex, const CaixaExigida& primeiro, const CaixaExigida& segundo, bool subtrair);
+  // The result's point and vector, and its text.
+  void desenharResultado(Caneta& caneta, QLabel* resultado);
+  // A step of a row: the first draws the data on a bare plane and moves the row
+  // on when it ends; a later one moves the row on, then draws its part.
+  void darPasso(const SequenciaDePassos& fila, int passo, QLabel* resultado,
+                const std::function<void(Execucao&)>& dados, const std::function<void(Caneta&)>& parte);
   void Apagar(int index);
   void Copiar();
 

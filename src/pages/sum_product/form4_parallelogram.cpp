@@ -1,6 +1,7 @@
-// The parallelogram rule (exercise 14), at once or one part per step button.
-// Step 1 moves the row on only when it ends; each later step moves it on first
-// and then draws from the numbers the page holds at that moment.
+// The parallelogram rule (exercise 14), at once or one part per step button,
+// and what the subtraction shares with it. Step 1 of a row moves the row on only
+// when it ends; each later step moves it on first and then draws from the
+// numbers the page holds at that moment.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,22 +14,14 @@
 
 namespace tarvelos::pages::soma_produto {
 
-void Form4::dadosDoParalelogramo(Execucao& ex) {
-  const QString vazia = QStringLiteral("Deve escrever um número complexo.");
-  ex.exigirPreenchida(Zum, vazia, AposAviso::Focar);
-  ex.exigirPreenchida(Zdois, vazia, AposAviso::Focar);
-  Execucao::retirarMais(Zum);
-  Execucao::retirarMais(Zdois);
-  const NumeroComplexo z1 = ex.lerComplexo(Zum);
-  ParteRealZ1 = z1.real;
-  ParteImaginariaZ1 = z1.imag;
-  const NumeroComplexo z2 = ex.lerComplexo(Zdois);
-  ParteRealZ2 = z2.real;
-  ParteImaginariaZ2 = z2.imag;
+void Form4::dadosDeDois(Execucao& ex, const CaixaExigida& primeiro, const CaixaExigida& segundo, bool subtrair) {
+  ex.prepararCaixas({primeiro, segundo}, AposAviso::Focar);
+  ex.lerComplexo(primeiro.caixa, ParteRealZ1, ParteImaginariaZ1);
+  ex.lerComplexo(segundo.caixa, ParteRealZ2, ParteImaginariaZ2);
   const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
 
-  ParteRealResultado = checkedResult(a + c);
-  ParteImaginariaResultado = checkedResult(b + d);
+  ParteRealResultado = checkedResult(subtrair ? a - c : a + c);
+  ParteImaginariaResultado = checkedResult(subtrair ? b - d : b + d);
   plane::AjustarJanela(*janela_,
                        plane::maiorAbsoluto({a, b, c, d, ParteRealResultado, ParteImaginariaResultado}));
 
@@ -46,6 +39,36 @@ void Form4::dadosDoParalelogramo(Execucao& ex) {
   caneta.linha(0, d, c, d, 10);
 }
 
+void Form4::dadosDoParalelogramo(Execucao& ex) {
+  const QString vazia = QStringLiteral("Deve escrever um número complexo.");
+  dadosDeDois(ex, {Zum, vazia}, {Zdois, vazia}, false);
+}
+
+void Form4::desenharResultado(Caneta& caneta, QLabel* resultado) {
+  const double x = ParteRealResultado, y = ParteImaginariaResultado;
+  caneta.largura(7).ponto(x, y, 12);
+  caneta.solida().largura(2).linha(0, 0, x, y, 12);
+  escreverResultado(resultado, x, y);
+}
+
+void Form4::darPasso(const SequenciaDePassos& fila, int passo, QLabel* resultado,
+                  const std::function<void(Execucao&)>& dados, const std::function<void(Caneta&)>& parte) {
+  if (passo == 1) {
+    const bool terminou = executar(avisoSimples(), [&](Execucao& ex) {
+      esvaziar(resultado);
+      plane::ReporJanela(*janela_);
+      dados(ex);
+    });
+    if (terminou) fila.avancar(1);
+    return;
+  }
+  fila.avancar(passo);
+  executar(avisoSimples(), [&](Execucao&) {
+    Caneta caneta(*Picture1);
+    parte(caneta);
+  });
+}
+
 void Form4::Dados14() {
   exercicio(14, Resultado2, avisoSimples(), [this](Execucao& ex, bool calcular) {
     dadosDoParalelogramo(ex);
@@ -56,27 +79,14 @@ void Form4::Dados14() {
     caneta.largura(1).pontilhada();
     caneta.linha(a, b, sx, sy, 9);
     caneta.linha(c, d, sx, sy, 10);
-    caneta.largura(7).ponto(sx, sy, 12);
-    caneta.solida().largura(2).linha(0, 0, sx, sy, 12);
-    escreverResultado(Resultado2, a + c, b + d);
+    desenharResultado(caneta, Resultado2);
   });
 }
 
-void Form4::PassoP(int passo) {
-  if (passo == 1) {
-    const bool terminou = executar(avisoSimples(), [this](Execucao& ex) {
-      esvaziar(Resultado2);
-      plane::ReporJanela(*janela_);
-      dadosDoParalelogramo(ex);
-    });
-    if (terminou) passosP_.avancar(1);
-    return;
-  }
-  passosP_.avancar(passo);
-  executar(avisoSimples(), [this, passo](Execucao&) {
+void Form4::PassoP(int n) {
+  darPasso(passosP_, n, Resultado2, [this](Execucao& ex) { dadosDoParalelogramo(ex); }, [this, n](Caneta& caneta) {
     const double sx = ParteRealResultado, sy = ParteImaginariaResultado;
-    Caneta caneta(*Picture1);
-    switch (passo) {
+    switch (n) {
       case 2:
         caneta.largura(1).pontilhada().linha(ParteRealZ1, ParteImaginariaZ1, sx, sy, 9);
         break;
@@ -84,9 +94,7 @@ void Form4::PassoP(int passo) {
         caneta.largura(1).pontilhada().linha(ParteRealZ2, ParteImaginariaZ2, sx, sy, 10);
         break;
       case 4:
-        caneta.largura(7).ponto(sx, sy, 12);
-        caneta.solida().largura(2).linha(0, 0, sx, sy, 12);
-        escreverResultado(Resultado2, sx, sy);
+        desenharResultado(caneta, Resultado2);
         break;
     }
   });

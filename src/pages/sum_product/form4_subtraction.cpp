@@ -4,44 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "interpreter/arithmetic.h"
 #include "pages/common/results.h"
 #include "pages/sum_product/form4.h"
 #include "pages/sum_product/pen.h"
-#include "plane/fitting.h"
 
 namespace tarvelos::pages::soma_produto {
 
 void Form4::dadosDaSubtraccao(Execucao& ex) {
-  ex.exigirPreenchida(Zcinco, QStringLiteral("Indique o primeiro complexo"), AposAviso::Focar);
-  ex.exigirPreenchida(Zseis, QStringLiteral("Indique o segundo complexo"), AposAviso::Focar);
-  Execucao::retirarMais(Zcinco);
-  Execucao::retirarMais(Zseis);
-  const NumeroComplexo z1 = ex.lerComplexo(Zcinco);
-  ParteRealZ1 = z1.real;
-  ParteImaginariaZ1 = z1.imag;
-  const NumeroComplexo z2 = ex.lerComplexo(Zseis);
-  ParteRealZ2 = z2.real;
-  ParteImaginariaZ2 = z2.imag;
-  const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
-
-  ParteRealResultado = checkedResult(a - c);
-  ParteImaginariaResultado = checkedResult(b - d);
-  plane::AjustarJanela(*janela_,
-                       plane::maiorAbsoluto({a, b, c, d, ParteRealResultado, ParteImaginariaResultado}));
-
-  Caneta caneta(*Picture1);
-  caneta.largura(7);
-  caneta.ponto(a, b, 9);
-  caneta.ponto(c, d, 10);
-  caneta.solida().largura(2);
-  caneta.linha(0, 0, a, b, 9);
-  caneta.linha(0, 0, c, d, 10);
-  caneta.largura(1).pontilhada();
-  caneta.linha(a, 0, a, b, 9);
-  caneta.linha(0, b, a, b, 9);
-  caneta.linha(c, 0, c, d, 10);
-  caneta.linha(0, d, c, d, 10);
+  dadosDeDois(ex, {Zcinco, QStringLiteral("Indique o primeiro complexo")},
+              {Zseis, QStringLiteral("Indique o segundo complexo")}, true);
 }
 
 void Form4::Dados16() {
@@ -64,22 +35,11 @@ void Form4::Dados16() {
   });
 }
 
-void Form4::PassoS(int passo) {
-  if (passo == 1) {
-    const bool terminou = executar(avisoSimples(), [this](Execucao& ex) {
-      esvaziar(Resultado4);
-      plane::ReporJanela(*janela_);
-      dadosDaSubtraccao(ex);
-    });
-    if (terminou) passosS_.avancar(1);
-    return;
-  }
-  passosS_.avancar(passo);
-  executar(avisoSimples(), [this, passo](Execucao&) {
+void Form4::PassoS(int n) {
+  darPasso(passosS_, n, Resultado4, [this](Execucao& ex) { dadosDaSubtraccao(ex); }, [this, n](Caneta& caneta) {
     const double c = ParteRealZ2, d = ParteImaginariaZ2;
     const double rx = ParteRealResultado, ry = ParteImaginariaResultado;
-    Caneta caneta(*Picture1);
-    switch (passo) {
+    switch (n) {
       case 2:
         caneta.largura(7).ponto(-c, -d, 11);
         caneta.solida().largura(2).linha(0, 0, -c, -d, 11);
@@ -91,9 +51,7 @@ void Form4::PassoS(int passo) {
         caneta.pontilhada().largura(1).linha(ParteRealZ1, ParteImaginariaZ1, rx, ry, 9);
         break;
       case 5:
-        caneta.largura(7).ponto(rx, ry, 12);
-        caneta.solida().largura(2).linha(0, 0, rx, ry, 12);
-        escreverResultado(Resultado4, rx, ry);
+        desenharResultado(caneta, Resultado4);
         break;
     }
   });

@@ -19,13 +19,10 @@ void Form4::simetricoOuConjugado(bool conjugado) {
   QLineEdit* const caixa = conjugado ? Text1 : Zquatro;
   QLabel* const resultado = conjugado ? Resultado6 : Resultado3;
   exercicio(conjugado ? 17 : 15, resultado, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
-    ex.exigirPreenchida(caixa,
-                        conjugado ? QStringLiteral("Indique o número complexo.") : QStringLiteral("Indique o complexo"),
-                        AposAviso::Focar);
-    Execucao::retirarMais(caixa);
-    const NumeroComplexo z = ex.lerComplexo(caixa);
-    ParteRealZ1 = z.real;
-    ParteImaginariaZ1 = z.imag;
+    ex.prepararCaixas({caixa},
+                      conjugado ? QStringLiteral("Indique o número complexo.") : QStringLiteral("Indique o complexo"),
+                      AposAviso::Focar);
+    ex.lerComplexo(caixa, ParteRealZ1, ParteImaginariaZ1);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     if (conjugado && a == 0 && b == 0)
       ex.avisar(QStringLiteral("O número complexo deve ter a<>0 e b<>0."), caixa, AposAviso::EsvaziarEFocar);

@@ -14,15 +14,11 @@ namespace tarvelos::pages::soma_produto {
 
 void Form4::Dados13() {
   exercicio(13, Resultado1, avisoNumerosTarvelos(), [this](Execucao& ex, bool calcular) {
-    ex.exigirPreenchida(Ztres, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
-    // Only z1 loses a leading "+"; the second box goes to the interpreter as typed.
-    Execucao::retirarMais(Ztres);
-    const NumeroComplexo z1 = ex.lerComplexo(Ztres);
-    ParteRealZ1 = z1.real;
-    ParteImaginariaZ1 = z1.imag;
-    const NumeroComplexo z2 = ex.lerComplexo(Numero);
-    ParteRealZ2 = z2.real;
-    ParteImaginariaZ2 = z2.imag;
+    // Only z1 is checked and loses a leading "+"; the second box goes to the
+    // interpreter as typed.
+    ex.prepararCaixas({Ztres}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
+    ex.lerComplexo(Ztres, ParteRealZ1, ParteImaginariaZ1);
+    ex.lerComplexo(Numero, ParteRealZ2, ParteImaginariaZ2);
     const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
 
     if (a == 0 && b == 0)
