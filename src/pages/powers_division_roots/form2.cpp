@@ -8,20 +8,10 @@
 #include "pages/common/exercise.h"
 #include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "plane/axes.h"
-#include "plane/copy.h"
-#include "plane/fitting.h"
-#include "toolkit/geometry.h"
 
 namespace tarvelos::pages {
 
-Form2::Form2() : shell::PageWindow(QStringLiteral("Form2")) {
-  colocarTitulo(titleLabel(), {405, 300, 8775, 600});
-
-  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9465});
-  janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
-                                                 plane::Precision::Single);
-
+Form2::Form2() : PaginaDeExercicios(QStringLiteral("Form2"), {405, 300, 8775, 600}) {
   construirMoldura1();
   construirMoldura2();
   construirMoldura3();
@@ -93,11 +83,7 @@ void Form2::construirMoldura3() {
           [this] { Copiar(); });
 }
 
-void Form2::carregar() {
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
-  Picture1->setScalePixels();
-  plane::ReporJanela(*janela_);
-}
+void Form2::carregar() { carregarJanela(false); }
 
 void Form2::Apagar(int indice) {
   switch (indice) {
@@ -107,8 +93,6 @@ void Form2::Apagar(int indice) {
     default: break;
   }
 }
-
-void Form2::Copiar() { plane::CopiarGrafico(*Picture1); }
 
 void Form2::escreverValor(double valor, const QString& depois, double x, int p, double y, int q) {
   Picture1->setCurrentPosition(x + p * vista_.UnidadesPorPixelX, y + q * vista_.UnidadesPorPixelY);

@@ -4,10 +4,8 @@
 // shared window.
 
 #include <QString>
-#include <memory>
 
-#include "plane/plane_window.h"
-#include "shell/page_window.h"
+#include "pages/common/exercise_page.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +14,7 @@ namespace tarvelos::pages {
 
 class Execucao;
 
-class Form2 : public shell::PageWindow {
+class Form2 : public PaginaDeExercicios {
   Q_OBJECT
  public:
   Form2();
@@ -29,9 +27,6 @@ class Form2 : public shell::PageWindow {
   void Dados2();
   void Dados3();
   void Apagar(int indice);
-  void Copiar();
-
-  const plane::VistaDoPlano& vista() const { return vista_; }
 
  private:
   void construirMoldura1();
@@ -41,10 +36,6 @@ class Form2 : public shell::PageWindow {
   // Prints a value into the drawing as the window prints a number, p pixels
   // across and q pixels up from (x, y).
   void escreverValor(double valor, const QString& depois, double x, int p, double y, int q);
-
-  toolkit::PictureBox* Picture1 = nullptr;
-  plane::VistaDoPlano vista_;
-  std::unique_ptr<plane::PlaneWindow> janela_;
 
   QLineEdit* Expoente1 = nullptr;
   QLineEdit* Zum = nullptr;

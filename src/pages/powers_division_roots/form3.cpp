@@ -9,20 +9,11 @@
 #include "pages/common/exercise.h"
 #include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "plane/axes.h"
-#include "plane/copy.h"
-#include "plane/fitting.h"
-#include "toolkit/geometry.h"
 
 namespace tarvelos::pages {
 
-Form3::Form3() : shell::PageWindow(QStringLiteral("Form3")) {
-  colocarTitulo(titleLabel(), {1920, 300, 5745, 600});
-
-  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9585});
-  janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
-                                                 plane::Precision::Single);
-
+// The window stands 120 twips taller until the load.
+Form3::Form3() : PaginaDeExercicios(QStringLiteral("Form3"), {1920, 300, 5745, 600}, 9585) {
   construirMoldura8();
   construirMoldura9();
   construirMoldura10();
@@ -161,19 +152,13 @@ void Form3::construirMoldura12() {
 }
 
 void Form3::carregar() {
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
-  janela_->setaH()->hide();
-  janela_->setaV()->hide();
-  Picture1->setScalePixels();
+  carregarJanela(true);
   passos_.inicial();
-  plane::ReporJanela(*janela_);
 }
 
 void Form3::Apagar(int indice) {
   QLabel* const resultados[] = {Resultado5, Resultado4, Resultado3, Resultado2, Resultado1};
   if (indice >= 0 && indice < 5) apagar(*janela_, {resultados[indice]});
 }
-
-void Form3::Copiar() { plane::CopiarGrafico(*Picture1); }
 
 }  // namespace tarvelos::pages

@@ -4,13 +4,11 @@
 // construction (11), and the inverse (12), drawn in one shared window.
 
 #include <QString>
-#include <memory>
 #include <optional>
 
 #include "interpreter/reading.h"
+#include "pages/common/exercise_page.h"
 #include "pages/common/step_row.h"
-#include "plane/plane_window.h"
-#include "shell/page_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +17,7 @@ namespace tarvelos::pages {
 
 class Execucao;
 
-class Form3 : public shell::PageWindow {
+class Form3 : public PaginaDeExercicios {
   Q_OBJECT
  public:
   Form3();
@@ -42,9 +40,6 @@ class Form3 : public shell::PageWindow {
   void Div4();
   void Div5();
   void Apagar(int indice);
-  void Copiar();
-
-  const plane::VistaDoPlano& vista() const { return vista_; }
 
  private:
   void construirMoldura8();
@@ -59,13 +54,11 @@ class Form3 : public shell::PageWindow {
   void lerZquatro(Execucao& ex);
   // Exercise 11 and its first step: reads and checks z1 and z2, fits the view.
   void lerDividendoEDivisor(Execucao& ex);
+  // z1 in blue and z2 in green: their projections when asked, points and vectors.
+  void desenharDividendoEDivisor(bool projeccoes);
   // The quotient of the stored numbers (a + bi) / (c + di); nothing when the
   // stored divisor is 0 or the arithmetic leaves double precision.
   std::optional<NumeroComplexo> quocienteGuardado() const;
-
-  toolkit::PictureBox* Picture1 = nullptr;
-  plane::VistaDoPlano vista_;
-  std::unique_ptr<plane::PlaneWindow> janela_;
 
   QLineEdit* Zum = nullptr;
   QLineEdit* Numero = nullptr;  // the box `Número`

@@ -89,20 +89,26 @@ void Form3::lerDividendoEDivisor(Execucao& ex) {
   plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b, c, d, X, Y}));
 }
 
+void Form3::desenharDividendoEDivisor(bool projeccoes) {
+  const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
+  toolkit::PictureBox& box = *Picture1;
+  if (projeccoes) {
+    plane::desenharProjeccoes(box, a, b, 9);
+    plane::desenharProjeccoes(box, c, d, 10);
+  }
+  plane::desenharPonto(box, a, b, 9);
+  plane::desenharPonto(box, c, d, 10);
+  plane::desenharVector(box, a, b, 9);
+  plane::desenharVector(box, c, d, 10);
+}
+
 void Form3::Dados11() {
   executarExercicio(11, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     lerDividendoEDivisor(ex);
-    const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
-    toolkit::PictureBox& box = *Picture1;
-    plane::desenharProjeccoes(box, a, b, 9);
-    plane::desenharProjeccoes(box, c, d, 10);
-    plane::desenharPonto(box, a, b, 9);
-    plane::desenharPonto(box, c, d, 10);
-    plane::desenharVector(box, a, b, 9);
-    plane::desenharVector(box, c, d, 10);
+    desenharDividendoEDivisor(true);
     if (calcular) {
       const NumeroComplexo q = *quocienteGuardado();
-      plane::DesenharComplexo(box, q.real, q.imag, 12, {Parte::Projeccoes, Parte::Ponto, Parte::Vector});
+      plane::DesenharComplexo(*Picture1, q.real, q.imag, 12, {Parte::Projeccoes, Parte::Ponto, Parte::Vector});
       TextoResultado = escreverArredondado(Resultado4, q, ParteRealResultado, ParteImaginariaResultado);
     }
   });
@@ -111,12 +117,7 @@ void Form3::Dados11() {
 void Form3::Div1() {
   executar(avisoNumerosTarvelos(), [&](Execucao& ex) {
     lerDividendoEDivisor(ex);
-    const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
-    toolkit::PictureBox& box = *Picture1;
-    plane::desenharPonto(box, a, b, 9);
-    plane::desenharPonto(box, c, d, 10);
-    plane::desenharVector(box, a, b, 9);
-    plane::desenharVector(box, c, d, 10);
+    desenharDividendoEDivisor(false);
     passos_.avancar(1);
   });
 }

@@ -9,8 +9,6 @@
 #include "pages/common/exercise.h"
 #include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "plane/axes.h"
-#include "plane/copy.h"
 #include "plane/fitting.h"
 #include "toolkit/geometry.h"
 
@@ -35,13 +33,7 @@ QPixmap sinalDeRadical() {
 
 }  // namespace
 
-Form5::Form5() : shell::PageWindow(QStringLiteral("Form5")) {
-  colocarTitulo(titleLabel(), {2085, 300, 5415, 600});
-
-  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9465});
-  janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
-                                                 plane::Precision::Single);
-
+Form5::Form5() : PaginaDeExercicios(QStringLiteral("Form5"), {2085, 300, 5415, 600}) {
   construirMoldura18();
   construirMoldura19();
   construirMoldura20();
@@ -128,11 +120,7 @@ void Form5::construirMoldura20() {
           [this] { Copiar(); });
 }
 
-void Form5::carregar() {
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
-  Picture1->setScalePixels();
-  plane::ReporJanela(*janela_);
-}
+void Form5::carregar() { carregarJanela(false); }
 
 void Form5::Apagar(int) {
   Picture1->cls();
@@ -141,6 +129,5 @@ void Form5::Apagar(int) {
     for (QLabel* r : *rotulos) esvaziar(r);
 }
 
-void Form5::Copiar() { plane::CopiarGrafico(*Picture1); }
 
 }  // namespace tarvelos::pages

@@ -5,17 +5,15 @@
 
 #include <QString>
 #include <array>
-#include <memory>
 
-#include "plane/plane_window.h"
-#include "shell/page_window.h"
+#include "pages/common/exercise_page.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace tarvelos::pages {
 
-class Form5 : public shell::PageWindow {
+class Form5 : public PaginaDeExercicios {
   Q_OBJECT
  public:
   // The largest index n whose roots the page draws; a larger one is not a valid n.
@@ -30,9 +28,6 @@ class Form5 : public shell::PageWindow {
   void Dados19();
   void Dados20();
   void Apagar(int indice);
-  void Copiar();
-
-  const plane::VistaDoPlano& vista() const { return vista_; }
 
  private:
   using Rotulos = std::array<QLabel*, 9>;
@@ -45,10 +40,6 @@ class Form5 : public shell::PageWindow {
   // Draws the n roots of modulus R of a number of argument alfa and writes the
   // first nine into the labels; `guardar` keeps each labelled root's rounded parts.
   void desenharRaizes(double R, double alfa, int n, const Rotulos& rotulos, bool guardar);
-
-  toolkit::PictureBox* Picture1 = nullptr;
-  plane::VistaDoPlano vista_;
-  std::unique_ptr<plane::PlaneWindow> janela_;
 
   QLineEdit* Numero1 = nullptr;  // the boxes `Número1` to `Número3`
   QLineEdit* Numero2 = nullptr;

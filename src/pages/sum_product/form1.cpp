@@ -8,14 +8,11 @@
 
 #include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "plane/copy.h"
 #include "plane/fitting.h"
-#include "toolkit/geometry.h"
 
 namespace tarvelos::pages::soma_produto {
 
 using toolkit::Look;
-using toolkit::Twips;
 
 namespace {
 
@@ -46,12 +43,7 @@ QLineEdit* caixaDeResultado(QWidget* frame, const QString& name, int left, int t
 
 }  // namespace
 
-Form1::Form1() : PageWindow(QStringLiteral("Form1")) {
-  colocarTitulo(titleLabel(), {1095, 300, 7395, 600});
-  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9465});
-  janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
-                                                 plane::Precision::Single);
-
+Form1::Form1() : PaginaDeExercicios(QStringLiteral("Form1"), {1095, 300, 7395, 600}) {
   construirProdutoPorReal();
   construirProdutoPorI();
   construirProdutoPorImaginarioPuro();
@@ -161,13 +153,9 @@ void Form1::construirProdutoDeDois() {
 }
 
 void Form1::carregar() {
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
-  Picture1->setScalePixels();
-  janela_->setaH()->hide();
-  janela_->setaV()->hide();
+  carregarJanela(true);
   passosN_.inicial();
   passosL_.inicial();
-  plane::ReporJanela(*janela_);
 }
 
 void Form1::exercicio(int numero, QLineEdit* resultado, const std::function<void(Execucao&, bool)>& corpo) {
@@ -187,7 +175,5 @@ void Form1::Apagar(int index) {
   QLineEdit* const resultados[] = {nullptr, Resultado, Resultado2, Resultado3, Resultado1};
   apagar(*janela_, {resultados[index]});
 }
-
-void Form1::Copiar() { plane::CopiarGrafico(*Picture1); }
 
 }  // namespace tarvelos::pages::soma_produto

@@ -6,21 +6,21 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 #include "pages/common/exercise.h"
+#include "pages/common/exercise_page.h"
 #include "pages/common/step_row.h"
-#include "plane/plane_window.h"
-#include "shell/page_window.h"
 
 class QLineEdit;
 
 namespace tarvelos::pages::soma_produto {
 
+class Caneta;
+
 // (a + bi)(c + di), computed so that an overflow raises the overflow error.
 NumeroComplexo produto(double a, double b, double c, double d);
 
-class Form1 : public shell::PageWindow {
+class Form1 : public PaginaDeExercicios {
  public:
   Form1();
   ~Form1() override;
@@ -43,6 +43,9 @@ class Form1 : public shell::PageWindow {
   // Exercise 5 and its picture buttons: reads z from Zdois into ParteRealZ1 /
   // ParteImaginariaZ1 and widens the view to it when it does not fit.
   void lerZdois(Execucao& ex);
+  // Exercises 4 and 6: k·z for z1 and k = ParteRealZ2, keeping k·a in
+  // ParteImaginariaZ2; the view widened to z1, k and k·z when they do not fit.
+  NumeroComplexo vezesK();
   // Exercise 7 and the first step of either method: reads z1 and z2 into the
   // page's variables and returns their product; method 2 words its notices
   // about a zero factor otherwise.
@@ -58,14 +61,13 @@ class Form1 : public shell::PageWindow {
   // Step `passo` of a method's row ended: the row moves on; only one row runs
   // at a time, so its first step blocks the other row's first, its last frees it.
   void passoFeito(bool metodo2, int passo);
+  // A step of a method's row: the first reads and draws the data; a later one
+  // draws its part with the numbers the page holds. Either moves the row on
+  // only when it ends.
+  void darPasso(bool metodo2, int passo, const std::function<void(Caneta&)>& parte);
   void Prod(int passo);
   void ProdLetra(int passo);
   void Apagar(int index);
-  void Copiar();
-
-  toolkit::PictureBox* Picture1 = nullptr;
-  plane::VistaDoPlano vista_;
-  std::unique_ptr<plane::PlaneWindow> janela_;
 
   QLineEdit* Zum = nullptr;
   QLineEdit* Numero = nullptr;

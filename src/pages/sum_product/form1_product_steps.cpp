@@ -84,11 +84,18 @@ void Form1::passoFeito(bool metodo2, int passo) {
   if (passo == fila.tamanho()) outra.botao(1)->setEnabled(true);
 }
 
-void Form1::Prod(int passo) {
-  if (passo == 1) return primeiroPasso(false);
-  const bool terminou = executar(avisoNumerosTarvelos(), [this, passo](Execucao&) {
-    const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
+void Form1::darPasso(bool metodo2, int passo, const std::function<void(Caneta&)>& parte) {
+  if (passo == 1) return primeiroPasso(metodo2);
+  const bool terminou = executar(avisoNumerosTarvelos(), [&](Execucao&) {
     Caneta caneta(*Picture1);
+    parte(caneta);
+  });
+  if (terminou) passoFeito(metodo2, passo);
+}
+
+void Form1::Prod(int passo) {
+  darPasso(false, passo, [this, passo](Caneta& caneta) {
+    const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
     switch (passo) {
       case 2:
         // From z1 to c·z1 along z1's own line, with the pen the first step left.
@@ -115,14 +122,11 @@ void Form1::Prod(int passo) {
       }
     }
   });
-  if (terminou) passoFeito(false, passo);
 }
 
 void Form1::ProdLetra(int passo) {
-  if (passo == 1) return primeiroPasso(true);
-  const bool terminou = executar(avisoNumerosTarvelos(), [this, passo](Execucao&) {
+  darPasso(true, passo, [this, passo](Caneta& caneta) {
     const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
-    Caneta caneta(*Picture1);
     switch (passo) {
       case 2:
         // The side from 1 to z1 of the triangle 0, 1, z1.
@@ -145,7 +149,6 @@ void Form1::ProdLetra(int passo) {
       }
     }
   });
-  if (terminou) passoFeito(true, passo);
 }
 
 }  // namespace tarvelos::pages::soma_produto

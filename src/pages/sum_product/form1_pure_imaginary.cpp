@@ -3,11 +3,9 @@
 
 #include <QLineEdit>
 
-#include "interpreter/arithmetic.h"
 #include "pages/common/results.h"
 #include "pages/sum_product/form1.h"
 #include "pages/sum_product/pen.h"
-#include "plane/fitting.h"
 
 namespace tarvelos::pages::soma_produto {
 
@@ -25,11 +23,7 @@ void Form1::Dados6() {
     if (ParteImaginariaZ2 != 0)
       ex.avisar(QStringLiteral("O divisor deve ser um imaginário puro."), Zquatro, AposAviso::EsvaziarEFocar);
 
-    ParteImaginariaZ2 = checkedResult(k * a);
-    const double ka = ParteImaginariaZ2;
-    const double kb = checkedResult(k * b);
-    plane::AjustarJanela(*janela_, plane::maiorAbsoluto({a, b, k, ka, kb}));
-
+    const NumeroComplexo kz = vezesK();
     Caneta caneta(*Picture1);
     caneta.solida().largura(7);
     caneta.ponto(a, b, 9);
@@ -41,7 +35,8 @@ void Form1::Dados6() {
     caneta.linha(a, 0, a, b, 9);
     caneta.linha(0, b, a, b, 9);
     if (!calcular) return;
-    const double px = -kb, py = ka;
+    // ki·z = k·z turned a quarter turn.
+    const double px = -kz.imag, py = kz.real;
     caneta.largura(7).ponto(px, py, 12);
     caneta.largura(2).linha(0, 0, px, py, 12);
     caneta.largura(1).pontilhada();

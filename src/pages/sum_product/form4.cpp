@@ -8,15 +8,10 @@
 
 #include "pages/common/layout.h"
 #include "pages/common/results.h"
-#include "plane/axes.h"
-#include "plane/copy.h"
 #include "plane/fitting.h"
-#include "toolkit/geometry.h"
 
 namespace tarvelos::pages::soma_produto {
 
-using toolkit::Look;
-using toolkit::Twips;
 
 namespace {
 
@@ -48,12 +43,7 @@ QLineEdit* caixa(QWidget* frame, const QString& name, const QString& text, int t
 
 }  // namespace
 
-Form4::Form4() : PageWindow(QStringLiteral("Form4")) {
-  colocarTitulo(titleLabel(), {2265, 240, 5055, 600});
-  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, 9465});
-  janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
-                                                 plane::Precision::Single);
-
+Form4::Form4() : PaginaDeExercicios(QStringLiteral("Form4"), {2265, 240, 5055, 600}) {
   construirTranslacao();
   construirParalelogramo();
   construirSimetrico();
@@ -184,11 +174,7 @@ void Form4::construirConjugado() {
 }
 
 void Form4::carregar() {
-  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
-  janela_->setaH()->hide();
-  janela_->setaV()->hide();
-  Picture1->setScalePixels();
-  plane::ReporJanela(*janela_);
+  carregarJanela(true);
   passosP_.inicial();
   passosS_.inicial();
 }
@@ -211,7 +197,5 @@ void Form4::Apagar(int index) {
   QLabel* const resultados[] = {Resultado1, Resultado2, Resultado3, Resultado4, Resultado6};
   apagar(*janela_, {resultados[index]});
 }
-
-void Form4::Copiar() { plane::CopiarGrafico(*Picture1); }
 
 }  // namespace tarvelos::pages::soma_produto

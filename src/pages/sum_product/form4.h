@@ -5,12 +5,10 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 #include "pages/common/exercise.h"
+#include "pages/common/exercise_page.h"
 #include "pages/common/step_row.h"
-#include "plane/plane_window.h"
-#include "shell/page_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +17,7 @@ namespace tarvelos::pages::soma_produto {
 
 class Caneta;
 
-class Form4 : public shell::PageWindow {
+class Form4 : public PaginaDeExercicios {
  public:
   Form4();
   ~Form4() override;
@@ -64,11 +62,6 @@ class Form4 : public shell::PageWindow {
   void darPasso(const SequenciaDePassos& fila, int passo, QLabel* resultado,
                 const std::function<void(Execucao&)>& dados, const std::function<void(Caneta&)>& parte);
   void Apagar(int index);
-  void Copiar();
-
-  toolkit::PictureBox* Picture1 = nullptr;
-  plane::VistaDoPlano vista_;
-  std::unique_ptr<plane::PlaneWindow> janela_;
 
   QLineEdit* Ztres = nullptr;
   QLineEdit* Numero = nullptr;

@@ -1,0 +1,34 @@
+#include "pages/common/exercise_page.h"
+
+#include <QLabel>
+
+#include "pages/common/layout.h"
+#include "plane/copy.h"
+#include "plane/fitting.h"
+#include "toolkit/geometry.h"
+
+namespace tarvelos::pages {
+
+PaginaDeExercicios::PaginaDeExercicios(const QString& formName, toolkit::Twips titulo, int alturaDaJanela)
+    : PageWindow(formName) {
+  colocarTitulo(titleLabel(), titulo);
+  Picture1 = janelaDeDesenho(area(), {60, 1140, 9465, alturaDaJanela});
+  janela_ = std::make_unique<plane::PlaneWindow>(Picture1, &vista_, plane::AxesKind::Standard,
+                                                 plane::Precision::Single);
+}
+
+PaginaDeExercicios::~PaginaDeExercicios() = default;
+
+void PaginaDeExercicios::carregarJanela(bool semSetas) {
+  toolkit::placeTwips(Picture1, 60, 1140, 9465, 9465);
+  Picture1->setScalePixels();
+  if (semSetas) {
+    janela_->setaH()->hide();
+    janela_->setaV()->hide();
+  }
+  plane::ReporJanela(*janela_);
+}
+
+void PaginaDeExercicios::Copiar() { plane::CopiarGrafico(*Picture1); }
+
+}  // namespace tarvelos::pages
