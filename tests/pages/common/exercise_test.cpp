@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -86,6 +87,87 @@ TEST_F(Road, LeadingPlusIsDroppedFromTheBoxItself) {
   box->setText(QStringLiteral("+"));
   Execucao::retirarMais(box);
   EXPECT_EQ(box->text(), QString());
+}
+
+class TwoBoxes : public Road {
+ protected:
+  QLineEdit* second = new QLineEdit(&page);
+  // One run over both boxes, as the exercises take them; the texts afterwards.
+  std::pair<QString, QString> prepare(const QString& first, const QString& other, AposAviso apos) {
+    box->setText(first);
+    second->setText(other);
+    executar(avisoNumerosTarvelos(), [&](Execucao& ex) {
+      ex.prepararCaixas({{box, QStringLiteral("Falta z1.")}, {second, QStringLiteral("Falta z2.")}}, apos);
+    });
+    return {box->text(), second->text()};
+  }
+};
+
+TEST_F(TwoBoxes, EveryBoxIsCheckedBeforeAnyLosesItsPlus) {
+  const struct {
+    const char* first;
+    const char* second;
+    AposAviso apos;
+    const char* notice;  // nullptr: none
+    const char* firstAfter;
+    const char* secondAfter;
+  } cases[] = {
+      {"+1", "+2i", AposAviso::EsvaziarEFocar, nullptr, "1", "2i"},
+      {"+1", "  ", AposAviso::EsvaziarEFocar, "Falta z2.", "+1", ""},
+      {"", "", AposAviso::EsvaziarEFocar, "Falta z1.", "", ""},
+      {"+1", " ", AposAviso::Focar, "Falta z2.", "+1", " "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " | " + c.second);
+    const auto after = prepare(QString::fromUtf8(c.first), QString::fromUtf8(c.second), c.apos);
+    EXPECT_EQ(after, std::pair(QString::fromUtf8(c.firstAfter), QString::fromUtf8(c.secondAfter)));
+    const auto shown = boxes.take();
+    if (!c.notice) {
+      EXPECT_TRUE(shown.empty());
+      continue;
+    }
+    EXPECT_EQ(shown, (std::vector{notice(QString::fromUtf8(c.notice), QStringLiteral("Números Tarvelos"))}));
+    EXPECT_EQ(page.focusWidget(), QString::fromUtf8(c.first).trimmed().isEmpty() ? box : second);
+  }
+}
+
+TEST_F(TwoBoxes, OneNoticeServesEveryBox) {
+  box->setText(QStringLiteral("+3"));
+  second->setText(QString());
+  executar(avisoSimples(), [&](Execucao& ex) {
+    ex.prepararCaixas({box, second}, QStringLiteral("Indique o complexo"), AposAviso::Focar);
+  });
+  EXPECT_EQ(boxes.take(), (std::vector{plainNotice(QStringLiteral("Indique o complexo"))}));
+  EXPECT_EQ(box->text(), QStringLiteral("+3"));
+}
+
+TEST_F(TwoBoxes, AReadingStoresBothPartsOrNothing) {
+  double real = 7, imaginaria = 7;
+  box->setText(QStringLiteral("2-3i"));
+  second->setText(QStringLiteral("2-"));
+  executar(avisoNumerosTarvelos(), [&](Execucao& ex) {
+    const tarvelos::NumeroComplexo z = ex.lerComplexo(box, real, imaginaria);
+    EXPECT_EQ(z.real, 2);
+    EXPECT_EQ(z.imag, -3);
+  });
+  EXPECT_EQ(std::pair(real, imaginaria), std::pair(2.0, -3.0));
+  const bool ended = executar(avisoNumerosTarvelos(), [&](Execucao& ex) { ex.lerComplexo(second, real, imaginaria); });
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(boxes.take().size(), 1u) << "the error box";
+  EXPECT_EQ(std::pair(real, imaginaria), std::pair(2.0, -3.0)) << "a failed reading leaves the variables";
+}
+
+TEST(Results, AWrittenResultKeepsItsRoundedParts) {
+  QLabel label;
+  QLineEdit edit;
+  double real = 0, imaginaria = 0;
+  // Ties go to the even digit.
+  EXPECT_EQ(escreverArredondado(&label, {1.03125, -0.09375}, real, imaginaria), QStringLiteral("1.0312-0.0938i"));
+  EXPECT_EQ(label.text(), QStringLiteral("1.0312-0.0938i"));
+  EXPECT_EQ(std::pair(real, imaginaria), std::pair(1.0312, -0.0938));
+  EXPECT_EQ(escreverArredondado(&edit, {1.0 / 3, 0}, real, imaginaria, 10), QStringLiteral("0.3333333333"));
+  EXPECT_EQ(edit.text(), QStringLiteral("0.3333333333"));
+  EXPECT_EQ(imaginaria, 0);
 }
 
 TEST(Results, RoundingAndTextsOfAResult) {
