@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "pages/common/layout.h"
+#include "pages/common/results.h"
 #include "plane/copy.h"
 #include "plane/fitting.h"
 #include "toolkit/geometry.h"
@@ -27,6 +28,15 @@ void PaginaDeExercicios::carregarJanela(bool semSetas) {
     janela_->setaV()->hide();
   }
   plane::ReporJanela(*janela_);
+}
+
+void PaginaDeExercicios::exercicio(int numero, QWidget* resultado, const EstiloDeAviso& estilo,
+                                   const std::function<void(Execucao&, bool)>& corpo) {
+  executarExercicio(numero, estilo, [&](Execucao& ex, bool calcular) {
+    esvaziar(resultado);
+    plane::ReporJanela(*janela_);
+    corpo(ex, calcular);
+  });
 }
 
 void PaginaDeExercicios::Copiar() { plane::CopiarGrafico(*Picture1); }

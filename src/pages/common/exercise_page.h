@@ -4,8 +4,10 @@
 // and the view over it are set up here; each page builds its frames on area().
 
 #include <QString>
+#include <functional>
 #include <memory>
 
+#include "pages/common/exercise.h"
 #include "plane/plane_window.h"
 #include "shell/page_window.h"
 #include "toolkit/controls.h"
@@ -31,6 +33,12 @@ class PaginaDeExercicios : public shell::PageWindow {
   // in pixel scale, showing the bare plane from -12 to 12; the arrowheads at
   // the axes' ends hidden when `semSetas`.
   void carregarJanela(bool semSetas);
+
+  // A "Dados" run of exercise `numero` with notices in `estilo`: the result
+  // control emptied and the view back to -12..12 on a bare plane, then the
+  // exercise's own body.
+  void exercicio(int numero, QWidget* resultado, const EstiloDeAviso& estilo,
+                 const std::function<void(Execucao&, bool calcular)>& corpo);
 
   toolkit::PictureBox* Picture1 = nullptr;
   plane::VistaDoPlano vista_;

@@ -34,9 +34,7 @@ double argumento(double a, double b) {
 }  // namespace
 
 void Form2::Dados3() {
-  executarExercicio(3, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
-    esvaziar(Resultado3);
-    plane::ReporJanela(*janela_);
+  exercicio(3, Resultado3, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     const double n = pdr::lerComplexoENatural(ex, Zdois, Num2, ParteRealZ1, ParteImaginariaZ1);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     if (a == 0 && b == 0)

@@ -59,9 +59,7 @@ void Form2::Dados1() {
 }
 
 void Form2::Dados2() {
-  executarExercicio(2, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
-    esvaziar(Resultado2);
-    plane::ReporJanela(*janela_);
+  exercicio(2, Resultado2, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     const double n = pdr::lerComplexoENatural(ex, Zum, Num1, ParteRealZ1, ParteImaginariaZ1);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     if (a != 0)

@@ -14,9 +14,7 @@ namespace tarvelos::pages {
 
 void Form3::Dados12() {
   using plane::Parte;
-  executarExercicio(12, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
-    esvaziar(Resultado5);
-    plane::ReporJanela(*janela_);
+  exercicio(12, Resultado5, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     ex.prepararCaixas({Text1}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
     ex.lerComplexo(Text1, ParteRealZ1, ParteImaginariaZ1);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;

@@ -22,9 +22,7 @@ const QString kNaoNulo = QStringLiteral("O número complexo deve ter a<>0 e b<>0
 }  // namespace
 
 void Form3::Dados8() {
-  executarExercicio(8, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
-    esvaziar(Resultado1);
-    plane::ReporJanela(*janela_);
+  exercicio(8, Resultado1, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     // The hint asks for a real number, but only a whole n of at least 1 passes.
     pdr::lerNatural(ex, Numero);
     ex.prepararCaixas({Zum}, kNumeroComplexo, AposAviso::EsvaziarEFocar);
@@ -50,9 +48,7 @@ void Form3::Dados8() {
 }
 
 void Form3::Dados9() {
-  executarExercicio(9, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
-    esvaziar(Resultado2);
-    plane::ReporJanela(*janela_);
+  exercicio(9, Resultado2, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
     ex.prepararCaixas({{Zdois, kNumeroComplexo}, {Ztres, QStringLiteral("Tem de escrever o divisor.")}},
                       AposAviso::EsvaziarEFocar);
     ex.lerComplexo(Zdois, ParteRealZ1, ParteImaginariaZ1);

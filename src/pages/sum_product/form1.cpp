@@ -158,14 +158,6 @@ void Form1::carregar() {
   passosL_.inicial();
 }
 
-void Form1::exercicio(int numero, QLineEdit* resultado, const std::function<void(Execucao&, bool)>& corpo) {
-  executarExercicio(numero, avisoNumerosTarvelos(), [&](Execucao& ex, bool calcular) {
-    esvaziar(resultado);
-    plane::ReporJanela(*janela_);
-    corpo(ex, calcular);
-  });
-}
-
 void Form1::escreverResultado(QLineEdit* resultado, double real, double imaginaria, int casas) {
   TextoResultado =
       escreverArredondado(resultado, {real, imaginaria}, ParteRealResultado, ParteImaginariaResultado, casas);

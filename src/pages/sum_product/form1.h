@@ -33,10 +33,6 @@ class Form1 : public PaginaDeExercicios {
   void construirProdutoPorImaginarioPuro();
   void construirProdutoDeDois();
 
-  // A "Dados" run of exercise `numero`: the result box emptied, the view back
-  // to -12..12 on a bare plane, then the exercise's own body.
-  void exercicio(int numero, QLineEdit* resultado,
-                 const std::function<void(Execucao&, bool calcular)>& corpo);
   // The result's parts into ParteRealResultado / ParteImaginariaResultado, its
   // text into the result box.
   void escreverResultado(QLineEdit* resultado, double real, double imaginaria, int casas = 4);

@@ -32,7 +32,7 @@ NumeroComplexo Form1::lerFactores(Execucao& ex, bool metodo2) {
 }
 
 void Form1::Dados7() {
-  exercicio(7, Resultado, [this](Execucao& ex, bool calcular) {
+  exercicio(7, Resultado, avisoNumerosTarvelos(), [this](Execucao& ex, bool calcular) {
     const NumeroComplexo p = lerFactores(ex, false);
     const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
     const double reP = p.real, imP = p.imag;

@@ -10,7 +10,7 @@
 namespace tarvelos::pages::soma_produto {
 
 void Form1::Dados6() {
-  exercicio(6, Resultado3, [this](Execucao& ex, bool calcular) {
+  exercicio(6, Resultado3, avisoNumerosTarvelos(), [this](Execucao& ex, bool calcular) {
     ex.prepararCaixas({Ztres, Zquatro}, QStringLiteral("Deve escrever um número complexo."),
                       AposAviso::EsvaziarEFocar);
     ex.lerComplexo(Ztres, ParteRealZ1, ParteImaginariaZ1);

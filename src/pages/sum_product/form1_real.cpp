@@ -22,7 +22,7 @@ NumeroComplexo Form1::vezesK() {
 }
 
 void Form1::Dados4() {
-  exercicio(4, Resultado1, [this](Execucao& ex, bool calcular) {
+  exercicio(4, Resultado1, avisoNumerosTarvelos(), [this](Execucao& ex, bool calcular) {
     ex.prepararCaixas({Zum}, QStringLiteral("Deve escrever um número complexo."), AposAviso::EsvaziarEFocar);
     ex.lerComplexo(Zum, ParteRealZ1, ParteImaginariaZ1);
     // The factor goes to the interpreter as typed; only its value at i = 0 counts.

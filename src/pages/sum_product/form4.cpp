@@ -179,15 +179,6 @@ void Form4::carregar() {
   passosS_.inicial();
 }
 
-void Form4::exercicio(int numero, QLabel* resultado, const EstiloDeAviso& estilo,
-                      const std::function<void(Execucao&, bool)>& corpo) {
-  executarExercicio(numero, estilo, [&](Execucao& ex, bool calcular) {
-    esvaziar(resultado);
-    plane::ReporJanela(*janela_);
-    corpo(ex, calcular);
-  });
-}
-
 void Form4::escreverResultado(QLabel* resultado, double real, double imaginaria) {
   TextoResultado =
       escreverArredondado(resultado, {real, imaginaria}, ParteRealArredondada, ParteImaginariaArredondada);

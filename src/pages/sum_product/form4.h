@@ -32,10 +32,6 @@ class Form4 : public PaginaDeExercicios {
   void construirSubtraccao();
   void construirConjugado();
 
-  // A "Dados" run of exercise `numero` on this page: the result label emptied,
-  // the view back to -12..12 on a bare plane, then the exercise's own body.
-  void exercicio(int numero, QLabel* resultado, const EstiloDeAviso& estilo,
-                 const std::function<void(Execucao&, bool calcular)>& corpo);
   // Writes the rounded parts' text into a result label.
   void escreverResultado(QLabel* resultado, double real, double imaginaria);
 

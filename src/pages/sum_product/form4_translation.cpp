@@ -1,6 +1,7 @@
 // The translation (exercise 13): z1 carried by a real or a pure imaginary z2,
 // over a grid of unit squares.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 
