@@ -52,7 +52,7 @@ void Form4::desenharResultado(Caneta& caneta, QLabel* resultado) {
 }
 
 void Form4::darPasso(const SequenciaDePassos& fila, int passo, QLabel* resultado,
-                  const std::function<void(Execucao&)>& dados, const std::function<void(Caneta&)>& parte) {
+                     const std::function<void(Execucao&)>& dados, const std::function<void(Caneta&)>& parte) {
   if (passo == 1) {
     const bool terminou = executar(avisoSimples(), [&](Execucao& ex) {
       esvaziar(resultado);
