@@ -13,43 +13,33 @@
 #include <memory>
 
 #include "pages/basics/form12.h"
-#include "shell/program_state.h"
-#include "support/driving.h"
-#include "support/recorders.h"
+#include "support/page_test.h"
 #include "toolkit/palette.h"
 #include "toolkit/picture_box.h"
 
 namespace tarvelos::testing {
 
-class Form12Test : public ::testing::Test {
+class Form12Test : public PageTest<pages::basics::Form12> {
  protected:
   using Form12 = pages::basics::Form12;
   using PictureBox = toolkit::PictureBox;
 
   void SetUp() override {
-    shell::reiniciarEstado();
     // A whole "Definir i" in a fraction of a second.
     Form12::setFactorDeTempo(0.01);
-    page = std::make_unique<Form12>();
-    page->carregar();
-    page->show();
+    PageTest::SetUp();
     page->activar();
     processEvents();
   }
   void TearDown() override {
     esperarDefinirI();
-    page.reset();
+    PageTest::TearDown();
     Form12::setFactorDeTempo(1);
   }
 
-  QWidget* root() const { return page.get(); }
   PictureBox& picture(int n) const { return *child<PictureBox>(root(), QStringLiteral("Picture%1").arg(n)); }
   QTabBar* strip() const { return child<QTabBar>(root(), QStringLiteral("SSTab1")); }
   void tab(int k) const { strip()->setCurrentIndex(k); }
-  QString text(const QString& name) const { return textOf(root(), name); }
-  void typeIn(const QString& box, const QString& value) const { type(root(), box, value); }
-  void click(const QString& button) const { press(root(), button); }
-  bool enabled(const QString& button) const { return child<QAbstractButton>(root(), button)->isEnabled(); }
   bool visible(const QString& name) const { return child<QWidget>(root(), name)->isVisible(); }
   bool hidden(const QString& name) const { return child<QWidget>(root(), name)->isHidden(); }
 
@@ -91,10 +81,6 @@ class Form12Test : public ::testing::Test {
       if (countColour(box.image(), toolkit::paletteRgb(colour)) != 0) return false;
     return countColour(box.image(), toolkit::paletteRgb(0)) > 0;
   }
-
-  std::unique_ptr<Form12> page;
-  RecordingBoxes boxes;
-  RecordingClipboard clipboard;
 };
 
 }  // namespace tarvelos::testing

@@ -12,7 +12,7 @@ using namespace tarvelos::testing;
 using tarvelos::pages::Form2;
 using tarvelos::shell::PedidoDeCalculo;
 
-class Powers : public PageTest<Form2> {
+class Powers : public PdrPageTest<Form2> {
  protected:
   // Whether the unit tick at x = k stands on the real axis.
   bool tickAt(double k) const {
@@ -32,18 +32,18 @@ class Powers : public PageTest<Form2> {
 };
 
 TEST_F(Powers, LaysOutTheThreeFramesWithTheirDefaults) {
-  EXPECT_EQ(w()->objectName(), QStringLiteral("Form2"));
+  EXPECT_EQ(root()->objectName(), QStringLiteral("Form2"));
   EXPECT_EQ(text(QStringLiteral("Label2")), QStringLiteral("POTÊNCIAS DE NÚMEROS TARVELOS"));
   EXPECT_EQ(box().size(), QSize(631, 631));
-  EXPECT_EQ(child<QGroupBox>(w(), QStringLiteral("Frame3"))->title(),
+  EXPECT_EQ(child<QGroupBox>(root(), QStringLiteral("Frame3"))->title(),
             QStringLiteral("Potências de número complexo"));
   for (const auto& [name, value] : {std::pair{"Expoente1", "7"}, {"Zum", "3i"}, {"Num1", "2"},
                                     {"Zdois", "2+3i"}, {"Num2", "3"}, {"Resultado3", ""}})
     EXPECT_EQ(text(QString::fromUtf8(name)), QString::fromUtf8(value)) << name;
-  EXPECT_EQ(child<QWidget>(w(), QStringLiteral("Continuar2"))->toolTip(),
+  EXPECT_EQ(child<QWidget>(root(), QStringLiteral("Continuar2"))->toolTip(),
             QStringLiteral("Efectuaro cálculo e mostrar a imagem."));
   for (const char* name : {"Apagar(4)", "Apagar(0)", "Apagar(1)", "Command1", "Command2", "Command3"})
-    EXPECT_NE(w()->findChild<QToolButton*>(QString::fromUtf8(name)), nullptr) << name;
+    EXPECT_NE(root()->findChild<QToolButton*>(QString::fromUtf8(name)), nullptr) << name;
   EXPECT_EQ(half(), 12);
 }
 

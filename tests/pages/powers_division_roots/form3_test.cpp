@@ -13,7 +13,7 @@ using namespace tarvelos::testing;
 using tarvelos::pages::Form3;
 using tarvelos::shell::PedidoDeCalculo;
 
-class Division : public PageTest<Form3> {
+class Division : public PdrPageTest<Form3> {
  protected:
   std::vector<bool> steps() const {
     std::vector<bool> e;
@@ -25,22 +25,22 @@ class Division : public PageTest<Form3> {
 };
 
 TEST_F(Division, LaysOutTheFiveFramesWithTheirDefaults) {
-  EXPECT_EQ(w()->objectName(), QStringLiteral("Form3"));
+  EXPECT_EQ(root()->objectName(), QStringLiteral("Form3"));
   EXPECT_EQ(text(QStringLiteral("Label7")), QStringLiteral("DIVISÃO DE TARVELOS"));
   EXPECT_EQ(box().size(), QSize(631, 631)) << "the load makes the window square";
-  EXPECT_EQ(child<QGroupBox>(w(), QStringLiteral("Frame2"))->title(), QStringLiteral("Quociente de dois tarvelos"));
+  EXPECT_EQ(child<QGroupBox>(root(), QStringLiteral("Frame2"))->title(), QStringLiteral("Quociente de dois tarvelos"));
   for (const auto& [name, value] :
        {std::pair{"Zum", "6+4i"}, {"Número", "2"}, {"Zdois", "6+4i"}, {"Ztrês", "2i"}, {"Zquatro", "3-2i"},
         {"Zcinco", "-14-5i"}, {"Zseis", "-3-2i"}, {"Text1", "2-3i"}, {"Div3", "3"}})
     EXPECT_EQ(text(QString::fromUtf8(name)), QString::fromUtf8(value)) << name;
   for (const char* name : {"Command8", "Command9", "Command10", "Command11"})
-    EXPECT_EQ(child<QWidget>(w(), QString::fromUtf8(name))->toolTip(),
+    EXPECT_EQ(child<QWidget>(root(), QString::fromUtf8(name))->toolTip(),
               QStringLiteral("Efectuar o cálculo e mostrar a imagem."));
-  EXPECT_EQ(child<QWidget>(w(), QStringLiteral("Div1"))->toolTip(),
+  EXPECT_EQ(child<QWidget>(root(), QStringLiteral("Div1"))->toolTip(),
             QStringLiteral("Efectuara sequência  do cálculo e mostrar a imagem."));
-  EXPECT_EQ(w()->findChild<QWidget*>(QStringLiteral("Continuar10")), nullptr);
+  EXPECT_EQ(root()->findChild<QWidget*>(QStringLiteral("Continuar10")), nullptr);
   EXPECT_EQ(steps(), (std::vector{true, false, false, false, false}));
-  EXPECT_TRUE(child<QWidget>(w(), QStringLiteral("SetaH"))->isVisible());
+  EXPECT_TRUE(child<QWidget>(root(), QStringLiteral("SetaH"))->isVisible());
 }
 
 TEST_F(Division, QuotientByAWholeNumber) {

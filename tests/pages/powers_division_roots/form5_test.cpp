@@ -16,7 +16,7 @@ using tarvelos::shell::PedidoDeCalculo;
 
 using Labels = std::vector<QString>;
 
-class Roots : public PageTest<Form5> {
+class Roots : public PdrPageTest<Form5> {
  protected:
   Labels labels(const QString& array) const {
     Labels l;
@@ -43,20 +43,20 @@ class Roots : public PageTest<Form5> {
 };
 
 TEST_F(Roots, LaysOutTheThreeRadicalsAndTheirLabels) {
-  EXPECT_EQ(w()->objectName(), QStringLiteral("Form5"));
+  EXPECT_EQ(root()->objectName(), QStringLiteral("Form5"));
   EXPECT_EQ(text(QStringLiteral("Label6")), QStringLiteral("RAIZES DE TARVELOS"));
-  EXPECT_EQ(child<QGroupBox>(w(), QStringLiteral("Frame3"))->title(), QStringLiteral("Raizes de números imaginários"));
+  EXPECT_EQ(child<QGroupBox>(root(), QStringLiteral("Frame3"))->title(), QStringLiteral("Raizes de números imaginários"));
   for (const auto& [name, value] : {std::pair{"Número1", "6"}, {"Text1", "i"}, {"Número2", "6"}, {"Zdois", "2i"},
                                     {"Número3", "3"}, {"Ztrês", "5-2i"}})
     EXPECT_EQ(text(QString::fromUtf8(name)), QString::fromUtf8(value)) << name;
-  EXPECT_TRUE(child<QLineEdit>(w(), QStringLiteral("Text1"))->isReadOnly());
+  EXPECT_TRUE(child<QLineEdit>(root(), QStringLiteral("Text1"))->isReadOnly());
   for (const char* array : {"Resultado1", "Resultado2", "Resultado"})
     EXPECT_EQ(labels(QString::fromUtf8(array)), nine({})) << array;
   // Label k in column k div 3 and row k mod 3.
-  const QWidget* l4 = child<QWidget>(w(), QStringLiteral("Resultado2(4)"));
+  const QWidget* l4 = child<QWidget>(root(), QStringLiteral("Resultado2(4)"));
   EXPECT_EQ(l4->geometry(), QRect(132, 164, 101, 21));
   for (const char* name : {"Image1", "Image2", "Image3", "Apagar(0)", "Apagar(1)", "Apagar(2)", "Command3"})
-    EXPECT_NE(w()->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+    EXPECT_NE(root()->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
 }
 
 TEST_F(Roots, RootsOfI) {

@@ -16,7 +16,7 @@ const QString kTitulo = QStringLiteral("Números Tarvelos");
 const char* const kRows[] = {"Prod1", "Prod2", "Prod3", "Prod4", "Prod5",
                              "ProdA", "ProdB", "ProdC", "ProdD", "ProdE"};
 
-class Form1StepsTest : public tarvelos::testing::PageTest<tarvelos::pages::soma_produto::Form1> {
+class Form1StepsTest : public tarvelos::testing::SumProductTest<tarvelos::pages::soma_produto::Form1> {
  protected:
   Boxes run(std::initializer_list<std::pair<QString, QString>> typed, const QString& button) {
     for (const auto& [name, value] : typed) typeIn(name, value);

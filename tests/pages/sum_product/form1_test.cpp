@@ -20,7 +20,7 @@ using Boxes = std::vector<MessageBox>;
 
 const QString kTitulo = QStringLiteral("Números Tarvelos");
 
-class Form1Test : public tarvelos::testing::PageTest<tarvelos::pages::soma_produto::Form1> {
+class Form1Test : public tarvelos::testing::SumProductTest<tarvelos::pages::soma_produto::Form1> {
  protected:
   Boxes run(std::initializer_list<std::pair<QString, QString>> typed, const QString& button) {
     for (const auto& [name, value] : typed) typeIn(name, value);

@@ -17,7 +17,7 @@ using Boxes = std::vector<MessageBox>;
 
 const QString kTitulo = QStringLiteral("Números Tarvelos");
 
-class Form4Test : public tarvelos::testing::PageTest<tarvelos::pages::soma_produto::Form4> {
+class Form4Test : public tarvelos::testing::SumProductTest<tarvelos::pages::soma_produto::Form4> {
  protected:
   // Types the boxes, presses a button, and gives back the boxes shown.
   Boxes run(std::initializer_list<std::pair<QString, QString>> typed, const QString& button) {

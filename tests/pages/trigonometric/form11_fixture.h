@@ -10,9 +10,7 @@
 #include <memory>
 
 #include "pages/trigonometric/form11.h"
-#include "shell/program_state.h"
-#include "support/driving.h"
-#include "support/recorders.h"
+#include "support/page_test.h"
 #include "toolkit/palette.h"
 
 namespace tarvelos::testing {
@@ -22,27 +20,12 @@ inline const QRgb kBlack = 0xff000000u;
 inline const QRgb kWhite = 0xffffffffu;
 inline QRgb paletteInk(int n) { return toolkit::paletteRgb(n) | 0xff000000u; }
 
-class Form11Test : public ::testing::Test {
+class Form11Test : public PageTest<pages::Form11> {
  protected:
-  void SetUp() override {
-    shell::reiniciarEstado();
-    page = std::make_unique<pages::Form11>();
-    page->carregar();
-    page->show();
-    processEvents();
-  }
-  void TearDown() override { page.reset(); }
-
-  QWidget* w() const { return page.get(); }
-  toolkit::PictureBox& box() const { return *child<toolkit::PictureBox>(page.get(), QStringLiteral("Picture1")); }
-  QString text(const QString& control) const { return textOf(page.get(), control); }
-  void typeIn(const QString& name, const QString& t) const { type(page.get(), name, t); }
-  void click(const QString& button) const { press(page.get(), button); }
-  void chooseTab(int k) const { child<QTabWidget>(page.get(), QStringLiteral("SSTab1"))->setCurrentIndex(k); }
-  double half() const { return page->vista().XMaximo; }
+  void chooseTab(int k) const { child<QTabWidget>(root(), QStringLiteral("SSTab1"))->setCurrentIndex(k); }
   // The half width of the plane the window shows (its scale less two margins each side).
   double drawnHalf() const { return -box().scaleLeft() / 1.08; }
-  bool shown(const QString& name) const { return !child<QWidget>(page.get(), name)->isHidden(); }
+  bool shown(const QString& name) const { return !child<QWidget>(root(), name)->isHidden(); }
 
   // Whether the tick at x = k stands on the real axis (two pixels above it).
   bool tickAt(double k) const {
@@ -58,14 +41,9 @@ class Form11Test : public ::testing::Test {
   }
   int ink(int colour) const { return countColour(box().image(), paletteInk(colour)); }
 
-  RecordingBoxes boxes;
-  RecordingClipboard clipboard;
   ScriptedColourDialog colours;
-  std::unique_ptr<pages::Form11> page;
 };
 
-inline std::vector<toolkit::MessageBox> one(const toolkit::MessageBox& box) { return {box}; }
-inline std::vector<toolkit::MessageBox> none() { return {}; }
 inline toolkit::MessageBox aviso(const QString& text) { return notice(text, kTarvelos); }
 
 }  // namespace tarvelos::testing

@@ -14,14 +14,14 @@ namespace {
 TEST_F(Form11Test, OpensOnTheConversionTabWithTheBarePlane) {
   EXPECT_EQ(page->objectName(), QStringLiteral("Form11"));
   EXPECT_EQ(text(QStringLiteral("LabelTítulo")), QStringLiteral("FORMA TRIGONOMÉTRICA"));
-  auto* tabs = child<QTabWidget>(w(), QStringLiteral("SSTab1"));
+  auto* tabs = child<QTabWidget>(root(), QStringLiteral("SSTab1"));
   ASSERT_EQ(tabs->count(), 5);
   const char* captions[] = {"Conversão", "Produto", "Quociente", "Potência", "Raiz"};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(tabs->tabText(k), QString::fromUtf8(captions[k]));
   EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_TRUE(child<QWidget>(w(), QStringLiteral("FrameConverter"))->isVisible());
+  EXPECT_TRUE(child<QWidget>(root(), QStringLiteral("FrameConverter"))->isVisible());
   for (const char* f : {"FrameProduto", "FrameDivisão", "FramePotência", "FrameRaiz"})
-    EXPECT_FALSE(child<QWidget>(w(), QString::fromUtf8(f))->isVisible()) << f;
+    EXPECT_FALSE(child<QWidget>(root(), QString::fromUtf8(f))->isVisible()) << f;
 
   EXPECT_EQ(half(), 12);
   EXPECT_NEAR(drawnHalf(), 12, 1e-4);
@@ -41,12 +41,12 @@ TEST_F(Form11Test, ControlsCarryTheirNamesTextsAndTips) {
                 {"Zoito", "2/3 cis (4pi/5)"}, {"Zkapa", "Zkapa"}};
   for (const Box& b : inputs) EXPECT_EQ(text(QString::fromUtf8(b.name)), QString::fromUtf8(b.initial)) << b.name;
   EXPECT_FALSE(shown(QStringLiteral("Zkapa")));
-  EXPECT_EQ(child<QLineEdit>(w(), QStringLiteral("Expoente"))->maxLength(), 1);
-  EXPECT_EQ(child<QLineEdit>(w(), QStringLiteral("Índice"))->maxLength(), 1);
+  EXPECT_EQ(child<QLineEdit>(root(), QStringLiteral("Expoente"))->maxLength(), 1);
+  EXPECT_EQ(child<QLineEdit>(root(), QStringLiteral("Índice"))->maxLength(), 1);
   for (const char* r : {"Resultado3", "Resultado1", "ResultadoQ"})
-    EXPECT_TRUE(child<QLineEdit>(w(), QString::fromUtf8(r))->isReadOnly()) << r;
+    EXPECT_TRUE(child<QLineEdit>(root(), QString::fromUtf8(r))->isReadOnly()) << r;
   for (int k = 1; k <= 9; ++k) {
-    auto* r = child<QLineEdit>(w(), QStringLiteral("ResultadoR(%1)").arg(k));
+    auto* r = child<QLineEdit>(root(), QStringLiteral("ResultadoR(%1)").arg(k));
     EXPECT_TRUE(r->isReadOnly());
     EXPECT_TRUE(r->isHidden());
   }
@@ -65,17 +65,17 @@ TEST_F(Form11Test, ControlsCarryTheirNamesTextsAndTips) {
       {"Command1", "Copiar", "Copiar o gráfico."},
   };
   for (const Button& b : buttons) {
-    auto* button = child<QAbstractButton>(w(), QString::fromUtf8(b.name));
+    auto* button = child<QAbstractButton>(root(), QString::fromUtf8(b.name));
     EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
     EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.tip));
   }
   for (int n = 23; n <= 26; ++n) {
-    child<QAbstractButton>(w(), QStringLiteral("Dados%1").arg(n));
-    child<QAbstractButton>(w(), QStringLiteral("Continuar%1").arg(n));
+    child<QAbstractButton>(root(), QStringLiteral("Dados%1").arg(n));
+    child<QAbstractButton>(root(), QStringLiteral("Continuar%1").arg(n));
   }
-  EXPECT_EQ(child<QLabel>(w(), QStringLiteral("Label46"))->toolTip(),
+  EXPECT_EQ(child<QLabel>(root(), QStringLiteral("Label46"))->toolTip(),
             QStringLiteral("Esta é a cor do fundo da janela de desenho."));
-  EXPECT_EQ(child<QGroupBox>(w(), QStringLiteral("FrameDivisão"))->title(), QStringLiteral("Quociente"));
+  EXPECT_EQ(child<QGroupBox>(root(), QStringLiteral("FrameDivisão"))->title(), QStringLiteral("Quociente"));
 }
 
 TEST_F(Form11Test, ATabChangeClearsTheWindowAndKeepsTheTexts) {
@@ -85,8 +85,8 @@ TEST_F(Form11Test, ATabChangeClearsTheWindowAndKeepsTheTexts) {
   ASSERT_GT(ink(12), 0);
 
   chooseTab(4);
-  EXPECT_TRUE(child<QWidget>(w(), QStringLiteral("FrameRaiz"))->isVisible());
-  EXPECT_FALSE(child<QWidget>(w(), QStringLiteral("FrameConverter"))->isVisible());
+  EXPECT_TRUE(child<QWidget>(root(), QStringLiteral("FrameRaiz"))->isVisible());
+  EXPECT_FALSE(child<QWidget>(root(), QStringLiteral("FrameConverter"))->isVisible());
   EXPECT_EQ(half(), 12);
   EXPECT_NEAR(drawnHalf(), 12, 1e-4);
   EXPECT_EQ(ink(12) + ink(9), 0);
@@ -107,7 +107,7 @@ TEST_F(Form11Test, TheBackgroundColourStaysAndTheViewIsKept) {
   click(QStringLiteral("CorDoFundo"));
   EXPECT_EQ(colours.openedWith, (std::vector<QColor>{toolkit::paletteColour(15)}));
   EXPECT_EQ(pixelAt(box(), 7, 7), chosen.rgb());
-  EXPECT_EQ(child<QLabel>(w(), QStringLiteral("Label46"))->palette().color(QPalette::Window), chosen);
+  EXPECT_EQ(child<QLabel>(root(), QStringLiteral("Label46"))->palette().color(QPalette::Window), chosen);
   EXPECT_EQ(half(), 15);
   EXPECT_NEAR(drawnHalf(), 15, 1e-4);
   EXPECT_EQ(ink(12) + ink(9), 0) << "the drawing goes";
