@@ -1,7 +1,6 @@
 #include "shell/picture_pager.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -23,8 +22,6 @@ namespace {
 struct Disposicao {
   const char* formName;
   const char* caption;
-  const char* resource;
-  int paginas;
   QRect fechar;
   const char* dicaFechar;
   QPoint setaE, setaD, label1, label2, label3;
@@ -32,12 +29,12 @@ struct Disposicao {
 
 const Disposicao& disposicao(PaginadorDeImagens::Livro livro) {
   static const Disposicao instrucoes = {
-      "Form7", "INSTRUÇÕES", ":/paginas/instrucoes.txt", 38,
+      "Form7", "INSTRUÇÕES",
       QRect(480, 9660, 1095, 315), "Fechar esta janela.",
       QPoint(7380, 9675), QPoint(8100, 9675),
       QPoint(3600, 9720), QPoint(4200, 9720), QPoint(4500, 9720)};
   static const Disposicao comentarios = {
-      "Form6", "COMENTÁRIOS", ":/paginas/comentarios.txt", 27,
+      "Form6", "COMENTÁRIOS",
       QRect(360, 9600, 1095, 350), "Fechar esta página.",
       QPoint(7320, 9633), QPoint(8100, 9660),
       QPoint(3840, 9678), QPoint(4440, 9678), QPoint(4740, 9675)};
@@ -84,48 +81,12 @@ QPushButton* botaoSeta(const QString& name, bool paraAEsquerda, QPoint place, co
 
 }  // namespace
 
-std::vector<QString> PaginadorDeImagens::textosDasPaginas(Livro livro) {
-  const Disposicao& d = disposicao(livro);
-  std::vector<QString> textos(static_cast<size_t>(d.paginas));
-  QFile file(QString::fromUtf8(d.resource));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return textos;
-  // A page begins at a line "=== N"; the lines up to the next such line are its text.
-  int pagina = 0;
-  const QStringList linhas = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-  for (const QString& linha : linhas) {
-    if (linha.startsWith(QLatin1String("=== "))) {
-      bool ok = false;
-      const int n = linha.mid(4).trimmed().toInt(&ok);
-      pagina = ok && n >= 1 && n <= d.paginas ? n : 0;
-      continue;
-    }
-    if (pagina == 0) continue;
-    QString& texto = textos[static_cast<size_t>(pagina - 1)];
-    if (!texto.isEmpty()) texto += QLatin1Char('\n');
-    texto += linha;
-  }
-  return textos;
-}
-
 PaginadorDeImagens::PaginadorDeImagens(Livro livro, QWidget* parent) : QWidget(parent), livro_(livro) {
   const Disposicao& d = disposicao(livro);
   configurarJanela(this, QString::fromUtf8(d.formName), QString::fromUtf8(d.caption));
 
-  const std::vector<QString> textos = textosDasPaginas(livro);
-  for (int k = 1; k <= d.paginas; ++k) {
-    auto* pagina = new QLabel(this);
-    pagina->setObjectName(QStringLiteral("Image1(%1)").arg(k));
-    pagina->setTextFormat(Qt::RichText);
-    pagina->setWordWrap(true);
-    pagina->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pagina->setMargin(toolkit::twips(360));
-    pagina->setFrameShape(QFrame::Box);
-    pagina->setAutoFillBackground(true);
-    QPalette palette = pagina->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    pagina->setPalette(palette);
-    pagina->setText(textos[static_cast<size_t>(k - 1)]);
+  for (int k = 1; k <= shell::numeroDePaginas(livro); ++k) {
+    auto* pagina = new PaginaDeLivro(livro, k, this);
     toolkit::placeTwips(pagina, 0, 0, 8850, 9390);
     paginas_.push_back(pagina);
   }
@@ -143,7 +104,7 @@ PaginadorDeImagens::PaginadorDeImagens(Livro livro, QWidget* parent) : QWidget(p
 
   labelVermelho(QStringLiteral("Label1"), QStringLiteral("Página"), d.label1, this);
   numero_ = labelVermelho(QStringLiteral("Label2"), QString(), d.label2, this);
-  labelVermelho(QStringLiteral("Label3"), QStringLiteral("de  %1").arg(d.paginas), d.label3, this);
+  labelVermelho(QStringLiteral("Label3"), QStringLiteral("de  %1").arg(shell::numeroDePaginas(livro)), d.label3, this);
 
   move(toolkit::twips(120), toolkit::twips(450));
 }
@@ -152,7 +113,7 @@ PaginadorDeImagens::~PaginadorDeImagens() = default;
 
 void PaginadorDeImagens::carregar() {
   setFixedSize(toolkit::twips(9330), toolkit::twips(10700));
-  for (QLabel* pagina : paginas_) {
+  for (PaginaDeLivro* pagina : paginas_) {
     toolkit::moveTwips(pagina, 130, 120);
     pagina->hide();
   }

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "shell/book_page.h"
+
 class QLabel;
 class QPushButton;
 
@@ -15,7 +17,7 @@ namespace tarvelos::shell {
 class PaginadorDeImagens : public QWidget {
   Q_OBJECT
  public:
-  enum class Livro { Instrucoes, Comentarios };
+  using Livro = shell::Livro;
 
   explicit PaginadorDeImagens(Livro livro, QWidget* parent = nullptr);
   ~PaginadorDeImagens() override;
@@ -28,9 +30,6 @@ class PaginadorDeImagens : public QWidget {
   // always page 1, the instructions `PaginaInstrucoes` or 1) and shows it.
   void carregar();
 
-  // The texts of a book's pages, page 1 first.
-  static std::vector<QString> textosDasPaginas(Livro livro);
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -41,7 +40,7 @@ class PaginadorDeImagens : public QWidget {
 
   Livro livro_;
   int PaginaAtual = 1;
-  std::vector<QLabel*> paginas_;  // Image1(1) ... Image1(N)
+  std::vector<PaginaDeLivro*> paginas_;  // Image1(1) ... Image1(N)
   QPushButton* fechar_;
   QPushButton* setaE_;
   QPushButton* setaD_;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,9 +36,9 @@ StartPage::StartPage(QWidget* parent) : QMainWindow(parent) {
   configurarJanela(this, QStringLiteral("Form8"), QStringLiteral("NÚMEROS TARVELOS"));
   area_ = criarAreaCliente(this, 120, 750, 15240, 10710);
 
-  addPicture(QStringLiteral("Image5"), 9900, 240, 5055, 3915);
-  addPicture(QStringLiteral("Image2"), 1500, 660, 5040, 3990);
-  addPicture(QStringLiteral("Image1"), 420, 6000, 5565, 4515);
+  addPicture(QStringLiteral("Image5"), QStringLiteral("capa-regioes2"), 9900, 240, 5055, 3915);
+  addPicture(QStringLiteral("Image2"), QStringLiteral("capa-trigonometrica"), 1500, 660, 5040, 3990);
+  addPicture(QStringLiteral("Image1"), QStringLiteral("capa-soma"), 420, 6000, 5565, 4515);
   bigRedLabel(QStringLiteral("Label1"), QStringLiteral("NÚMEROS"), 9960, 5640, area_);
   bigRedLabel(QStringLiteral("Label2"), QStringLiteral("TARVELOS"), 8100, 7080, area_);
 
@@ -70,15 +69,15 @@ StartPage::StartPage(QWidget* parent) : QMainWindow(parent) {
 
 StartPage::~StartPage() { esquecerPaginaInicial(this); }
 
-QLabel* StartPage::addPicture(const QString& name, int left, int top, int width, int height) {
-  auto* picture = new QLabel(area_);
-  picture->setObjectName(name);
-  picture->setScaledContents(true);
-  toolkit::placeTwips(picture, left, top, width, height);
-  // The screenshots of the program's own pages, when they are built in.
-  const QString resource = QStringLiteral(":/start/%1.png").arg(name.toLower());
-  if (QFile::exists(resource)) picture->setPixmap(QPixmap(resource));
-  return picture;
+QLabel* StartPage::addPicture(const QString& name, const QString& picture, int left, int top, int width, int height) {
+  auto* label = new QLabel(area_);
+  label->setObjectName(name);
+  // Screenshots of the program's own pages, made at the size they show at; a
+  // smaller screen shrinks them smoothly.
+  label->setScaledContents(true);
+  toolkit::placeTwips(label, left, top, width, height);
+  label->setPixmap(QPixmap(QStringLiteral(":/capturas/%1.png").arg(picture)));
+  return label;
 }
 
 void StartPage::setVisible(bool visible) {

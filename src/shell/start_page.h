@@ -23,7 +23,7 @@ class StartPage : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QLabel* addPicture(const QString& name, int left, int top, int width, int height);
+  QLabel* addPicture(const QString& name, const QString& picture, int left, int top, int width, int height);
 
   QWidget* area_;
 };

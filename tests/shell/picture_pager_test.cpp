@@ -40,7 +40,7 @@ class PagerTest : public ShellTest {
     int shown = 0;
     int count = 0;
     for (int k = 1; k <= v->numeroDePaginas(); ++k)
-      if (child<QLabel>(v, QStringLiteral("Image1(%1)").arg(k))->isVisible()) {
+      if (child<QWidget>(v, QStringLiteral("Image1(%1)").arg(k))->isVisible()) {
         shown = k;
         ++count;
       }
@@ -84,7 +84,7 @@ TEST_F(PagerTest, TheTwoViewersAndTheirControls) {
     EXPECT_EQ(v->size(), QSize(622, 713));
     EXPECT_EQ(v->numeroDePaginas(), l.pages);
     for (int k = 1; k <= l.pages; ++k)
-      EXPECT_EQ(child<QLabel>(v, QStringLiteral("Image1(%1)").arg(k))->geometry(), QRect(9, 8, 590, 626));
+      EXPECT_EQ(child<QWidget>(v, QStringLiteral("Image1(%1)").arg(k))->geometry(), QRect(9, 8, 590, 626));
 
     auto* fechar = child<QPushButton>(v, "Command3");
     EXPECT_EQ(fechar->text(), "Fechar");
@@ -198,34 +198,6 @@ TEST_F(PagerTest, CommentsAlwaysOpenAtPageOne) {
   choose(page("Form4"), "Comentários");
   ASSERT_NE(viewer("Form6"), nullptr);
   EXPECT_EQ(seen(viewer("Form6")), (Seen{1, false, true}));
-}
-
-TEST_F(PagerTest, EachPageShowsItsSection) {
-  const auto instrucoes = PaginadorDeImagens::textosDasPaginas(PaginadorDeImagens::Livro::Instrucoes);
-  const auto comentarios = PaginadorDeImagens::textosDasPaginas(PaginadorDeImagens::Livro::Comentarios);
-  ASSERT_EQ(instrucoes.size(), 38u);
-  ASSERT_EQ(comentarios.size(), 27u);
-  for (const QString& text : instrucoes) EXPECT_FALSE(text.trimmed().isEmpty());
-  for (const QString& text : comentarios) EXPECT_FALSE(text.trimmed().isEmpty());
-
-  // First and last page of some sections.
-  const std::pair<int, const char*> instructionSections[] = {
-      {1, "Notas comuns"}, {2, "Notas comuns"}, {4, "página inicial"}, {5, "INÍCIO"}, {8, "SOMA"},
-      {9, "MULTIPLICAÇÃO"}, {12, "MULTIPLICAÇÃO"}, {16, "DIVISÃO"}, {22, "RAIZES"}, {23, "FORMA TRIGONOMÉTRICA"},
-      {31, "REGIÕES 1"}, {32, "REGIÕES 2"}, {37, "REGIÕES 2"}, {38, "janelas de instruções e de comentários"}};
-  for (const auto& [k, section] : instructionSections)
-    EXPECT_TRUE(instrucoes[k - 1].contains(QString::fromUtf8(section))) << k;
-  const std::pair<int, const char*> commentSections[] = {
-      {1, "A quem se destina"}, {9, "regiões"}, {10, "primeiro método"}, {12, "primeiro método"},
-      {15, "segundo método"}, {24, "quociente"}, {27, "Para além do programa"}};
-  for (const auto& [k, section] : commentSections)
-    EXPECT_TRUE(comentarios[k - 1].contains(QString::fromUtf8(section))) << k;
-
-  // And the window shows them.
-  choose(start.get(), "Comentários");
-  PaginadorDeImagens* v = viewer("Form6");
-  ASSERT_NE(v, nullptr);
-  EXPECT_EQ(textOf(v, "Image1(12)"), comentarios[11]);
 }
 
 }  // namespace
