@@ -5,8 +5,16 @@
 
 namespace tarvelos::toolkit {
 
+namespace {
+double gScreenScale = 1.0;
+}
+
+double screenScale() { return gScreenScale; }
+
+void setScreenScale(double factor) { gScreenScale = factor > 0.0 ? factor : 1.0; }
+
 int twips(int value) {
-  return static_cast<int>(std::lround(static_cast<double>(value) / kTwipsPerPixel));
+  return static_cast<int>(std::lround(static_cast<double>(value) * gScreenScale / kTwipsPerPixel));
 }
 
 QRect twipsRect(int left, int top, int width, int height) {

@@ -10,7 +10,13 @@ namespace tarvelos::toolkit {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// Nearest whole pixel of a length or position in twips.
+// The factor by which the whole interface is shown smaller on a screen whose
+// available area cannot hold the windows at their standard size. It is 1 on
+// every screen large enough; decided once at start-up, before any window exists.
+double screenScale();
+void setScreenScale(double factor);
+
+// Nearest whole pixel of a length or position in twips, at the screen scale.
 int twips(int value);
 
 QRect twipsRect(int left, int top, int width, int height);
