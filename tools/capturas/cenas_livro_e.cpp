@@ -1,0 +1,252 @@
+// Pictures of the comments book: the first pages (whom the program is for, i as
+// a quarter turn, what the drags of INÍCIO show), the regions pages with their
+// worked examples, and the last pages (further questions, the closing cartoon).
+
+#include <QFont>
+#include <QWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "cena.h"
+#include "pages/basics/form12.h"
+#include "toolkit/fonts.h"
+#include "toolkit/palette.h"
+
+namespace tarvelos::capturas {
+namespace {
+
+// "Cor do gráfico", with the colour dialog answered as a student who picks `cor`.
+void escolherCorDoGrafico(Pagina& p, const QColor& cor) {
+  responderCor(cor);
+  p.premir(QStringLiteral("CorDoGráfico"));
+}
+
+// A square of the plane cut out of a drawing window's picture: the window shows
+// the view -12..12 with two margins of 0.48 on each side, 25.92 units across.
+QImage recortarPlano(const QImage& janela, double xMin, double xMax, double yMin, double yMax) {
+  const double porUnidade = janela.width() / 25.92;
+  const double cx = janela.width() / 2.0;
+  const double cy = janela.height() / 2.0;
+  const int x0 = static_cast<int>(std::lround(cx + xMin * porUnidade));
+  const int x1 = static_cast<int>(std::lround(cx + xMax * porUnidade));
+  const int y0 = static_cast<int>(std::lround(cy - yMax * porUnidade));
+  const int y1 = static_cast<int>(std::lround(cy - yMin * porUnidade));
+  return recortar(janela, x0, y0, x1 - x0, y1 - y0);
+}
+
+// --- INÍCIO ---------------------------------------------------------------------------------
+
+// The turns run fast in a scene: the picture is what stays at the end of each.
+struct TempoRapido {
+  TempoRapido() { pages::basics::Form12::setFactorDeTempo(0.02); }
+  ~TempoRapido() { pages::basics::Form12::setFactorDeTempo(1.0); }
+};
+
+// "Definir i" after step 6: the number line, the two halves of the vertical
+// axis and the four products, 4 × (−1), 4 × i, 4 × i × i, 4 × i × i × i.
+CENA("com-geral-definir-i") {
+  TempoRapido rapido;
+  Pagina p(QStringLiteral("Form12"));
+  p.premir(QStringLiteral("Botão1"));
+  p.esperar(800);
+  p.premir(QStringLiteral("Botão2"));
+  for (int passo = 3; passo <= 6; ++passo) {
+    p.premir(QStringLiteral("Botão%1").arg(passo));
+    p.esperar(800);
+  }
+  return recortarPlano(p.controlo(QStringLiteral("Picture8")), -5.5, 5.5, -5.1, 5.1);
+}
+
+// "Multiplicação" of INÍCIO with z1 = 2 + 2i and z2 = i: the product is z1
+// turned a quarter turn.
+CENA("com-geral-multiplicacao-por-i") {
+  Pagina p(QStringLiteral("Form12"));
+  p.escolherSeparador(QStringLiteral("Multiplicação"));
+  p.escrever(QStringLiteral("ValorA6"), QStringLiteral("0"));
+  p.escrever(QStringLiteral("ValorB6"), QStringLiteral("1"));
+  p.premir(QStringLiteral("Command12"));
+  p.janela()->findChild<QWidget*>(QStringLiteral("Command12"))->setFocus();
+  const QImage janela = recortarPlano(p.controlo(QStringLiteral("Picture6")), -4.25, 4.25, -1.6, 4.5);
+  const QImage quadro = p.controlo(QStringLiteral("Frame1(6)"));
+  return juntarLadoALado({janela, recortar(quadro, 0, 0, quadro.width(), janela.height())});
+}
+
+// --- REGIÕES ---------------------------------------------------------------------------------
+
+// The pattern list of "REGIÕES 2": item 1 "Nenhuma", then the six hatchings.
+enum Padrao { Nenhuma = 1, Horizontais = 2, Verticais = 3, DescendoADireita = 4, SubindoADireita = 5 };
+
+void escolherPadrao(Pagina& p, Padrao padrao) { p.escolherNaLista(QStringLiteral("ImageCombo1"), padrao - 1); }
+
+QColor vermelho() { return QColor(220, 0, 0); }
+
+// Example 1: |z − (1+i)| <= 3 and Re(z − 0) >= 0.
+void exemplo1(Pagina& p) {
+  p.escrever(QStringLiteral("Zum"), QStringLiteral("1+i"));
+  p.escrever(QStringLiteral("Zdois"), QStringLiteral("3"));
+  p.premir(QStringLiteral("Command3"));
+  p.premir(QStringLiteral("Command6"));
+  escolherPadrao(p, Verticais);
+  escolherCorDoGrafico(p, vermelho());
+  p.escrever(QStringLiteral("Zcinco"), QStringLiteral("0"));
+  p.escrever(QStringLiteral("Zseis"), QStringLiteral("0"));
+  p.premir(QStringLiteral("Command15"));
+  p.premir(QStringLiteral("Command14"));
+}
+
+CENA("com-regioes-exemplo1") {
+  Pagina p(QStringLiteral("Form13"));
+  exemplo1(p);
+  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -3.5, 6.5, -3.5, 5.5);
+}
+
+// Example 2: the annulus 2 <= |z − (−1+i)| <= 5.
+CENA("com-regioes-exemplo2") {
+  Pagina p(QStringLiteral("Form13"));
+  p.escrever(QStringLiteral("Zum"), QStringLiteral("-1+i"));
+  p.escrever(QStringLiteral("Zdois"), QStringLiteral("5"));
+  p.premir(QStringLiteral("Command3"));
+  p.premir(QStringLiteral("Command6"));
+  escolherPadrao(p, Verticais);
+  escolherCorDoGrafico(p, vermelho());
+  p.escrever(QStringLiteral("Zdois"), QStringLiteral("2"));
+  p.premir(QStringLiteral("Command5"));
+  p.premir(QStringLiteral("Command6"));
+  return p.controlo(QStringLiteral("Picture1"));
+}
+
+// Example 3: the sector 0 <= arg(z − (−2−2i)) < pi/4 cut by Re(z − 0) <= 4.
+CENA("com-regioes-exemplo3") {
+  Pagina p(QStringLiteral("Form13"));
+  p.escrever(QStringLiteral("Zdez"), QStringLiteral("0"));
+  p.escrever(QStringLiteral("Znove"), QStringLiteral("-2-2i"));
+  p.escrever(QStringLiteral("Zonze"), QStringLiteral("pi/4"));
+  p.premir(QStringLiteral("Command29"));
+  p.premir(QStringLiteral("Command28"));
+  p.premir(QStringLiteral("Command26"));
+  escolherPadrao(p, Verticais);
+  escolherCorDoGrafico(p, vermelho());
+  p.escrever(QStringLiteral("Zcinco"), QStringLiteral("0"));
+  p.escrever(QStringLiteral("Zseis"), QStringLiteral("4"));
+  p.premir(QStringLiteral("Command17"));
+  p.premir(QStringLiteral("Command14"));
+  return p.controlo(QStringLiteral("Picture1"));
+}
+
+// --- the closing cartoon -------------------------------------------------------------------
+
+// One of the four friends of the round: a round body with a face and its name.
+void amigo(QPainter& g, QPointF centro, const QColor& cor, const QString& nome, bool piscar = false) {
+  constexpr double r = 27;
+  g.setPen(QPen(cor.darker(150), 2));
+  g.setBrush(cor);
+  g.drawEllipse(centro, r, r);
+  // eyes
+  g.setPen(Qt::NoPen);
+  g.setBrush(Qt::white);
+  g.drawEllipse(centro + QPointF(-9, -9), 6, 6);
+  g.drawEllipse(centro + QPointF(9, -9), 6, 6);
+  g.setBrush(Qt::black);
+  g.drawEllipse(centro + QPointF(-8, -8), 2.6, 2.6);
+  if (piscar) {
+    g.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(centro + QPointF(4, -9), centro + QPointF(14, -9));
+    g.setPen(Qt::NoPen);
+  } else {
+    g.drawEllipse(centro + QPointF(10, -8), 2.6, 2.6);
+  }
+  // smile
+  g.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+  g.setBrush(Qt::NoBrush);
+  g.drawArc(QRectF(centro.x() - 9, centro.y() - 6, 18, 12), 200 * 16, 140 * 16);
+  // name on the tummy
+  QFont f(toolkit::mapFontFamily(QStringLiteral("Comic Sans MS")));
+  f.setPixelSize(15);
+  f.setBold(true);
+  g.setFont(f);
+  g.setPen(Qt::white);
+  g.drawText(QRectF(centro.x() - r, centro.y() + 4, 2 * r, 20), Qt::AlignCenter, nome);
+}
+
+void balao(QPainter& g, const QRectF& caixa, QPointF ponta, const QString& texto) {
+  QPainterPath p;
+  p.addRoundedRect(caixa, 12, 12);
+  QPainterPath bico;
+  const QPointF base = caixa.center();
+  const QPointF lado(ponta.y() > caixa.bottom() || ponta.y() < caixa.top() ? 10 : 0,
+                     ponta.y() > caixa.bottom() || ponta.y() < caixa.top() ? 0 : 10);
+  bico.moveTo(base - lado);
+  bico.lineTo(ponta);
+  bico.lineTo(base + lado);
+  bico.closeSubpath();
+  g.setPen(QPen(QColor(90, 90, 90), 1.5));
+  g.setBrush(Qt::white);
+  g.drawPath(p.united(bico));
+  QFont f(toolkit::mapFontFamily(QStringLiteral("Comic Sans MS")));
+  f.setPixelSize(13);
+  f.setBold(true);
+  g.setFont(f);
+  g.setPen(QColor(0, 0, 127));
+  g.drawText(caixa.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, texto);
+}
+
+CENA("com-geral-roda-de-i") {
+  QImage img(540, 330, QImage::Format_ARGB32);
+  img.fill(QColor(255, 253, 230));
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setRenderHint(QPainter::TextAntialiasing);
+  const QPointF o(270, 168);
+  constexpr double raio = 100;
+
+  // the plane and the circle of the round
+  g.setPen(QPen(QColor(170, 170, 170), 1));
+  g.drawLine(QPointF(o.x() - 190, o.y()), QPointF(o.x() + 190, o.y()));
+  g.drawLine(QPointF(o.x(), o.y() - 150), QPointF(o.x(), o.y() + 150));
+  g.setPen(QPen(QColor(200, 150, 60), 2, Qt::DashLine));
+  g.setBrush(Qt::NoBrush);
+  g.drawEllipse(o, raio, raio);
+
+  // the quarter turns, counter-clockwise, each a product by i
+  QFont f(toolkit::mapFontFamily(QStringLiteral("Comic Sans MS")));
+  f.setPixelSize(14);
+  f.setBold(true);
+  for (int k = 0; k < 4; ++k) {
+    const double a0 = k * 90 + 22, a1 = k * 90 + 68;
+    const QRectF arco(o.x() - raio - 18, o.y() - raio - 18, 2 * raio + 36, 2 * raio + 36);
+    g.setPen(QPen(QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+    g.drawArc(arco, static_cast<int>(a0 * 16), static_cast<int>((a1 - a0) * 16));
+    // arrowhead at the end of the arc
+    const double t = a1 * M_PI / 180;
+    const double rr = raio + 18;
+    const QPointF fim(o.x() + rr * std::cos(t), o.y() - rr * std::sin(t));
+    const QPointF tangente(-std::sin(t), -std::cos(t));  // counter-clockwise, y down
+    const QPointF normal(std::cos(t), -std::sin(t));
+    QPolygonF seta;
+    seta << fim + tangente * 9 << fim - tangente * 2 + normal * 6 << fim - tangente * 2 - normal * 6;
+    g.setBrush(QColor(200, 0, 0));
+    g.drawPolygon(seta);
+    g.setBrush(Qt::NoBrush);
+    const double m = (k * 90 + 45) * M_PI / 180;
+    g.setFont(f);
+    g.setPen(QColor(200, 0, 0));
+    g.drawText(QRectF(o.x() + (raio + 40) * std::cos(m) - 22, o.y() - (raio + 40) * std::sin(m) - 10, 44, 20),
+               Qt::AlignCenter, QStringLiteral("× i"));
+  }
+
+  amigo(g, QPointF(o.x() + raio, o.y()), toolkit::paletteColour(1), QStringLiteral("1"));
+  amigo(g, QPointF(o.x(), o.y() - raio), toolkit::paletteColour(12), QStringLiteral("i"), true);
+  amigo(g, QPointF(o.x() - raio, o.y()), toolkit::paletteColour(2), QStringLiteral("−1"));
+  amigo(g, QPointF(o.x(), o.y() + raio), toolkit::paletteColour(5), QStringLiteral("−i"));
+
+  balao(g, QRectF(330, 14, 200, 58), QPointF(300, 62),
+        QStringLiteral("Mais um quarto de volta e sou o teu quadrado!"));
+  balao(g, QRectF(8, 70, 160, 58), QPointF(150, 150), QStringLiteral("Eu sou o i² = −1. Bem-vindo!"));
+  balao(g, QRectF(380, 250, 152, 58), QPointF(370, 185), QStringLiteral("E eu volto a ser eu: i⁴ = 1."));
+  g.end();
+  return img;
+}
+
+}  // namespace
+}  // namespace tarvelos::capturas
