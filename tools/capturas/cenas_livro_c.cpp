@@ -1,0 +1,137 @@
+// Pictures of the instructions pages on the roots page, the trigonometric
+// form page and the two viewers.
+
+#include <QPainter>
+
+#include "cena.h"
+
+namespace tarvelos::capturas {
+
+namespace {
+
+// Pixels of a control at the standard size: 15 twips each.
+int px(int twips) { return twips / 15; }
+
+// The drawing window of a page, cut to the square around its centre that holds
+// the drawing (a fraction of its side) and brought to `lado` pixels.
+QImage desenho(const Pagina& p, double fraccao, int lado) {
+  const QImage inteiro = p.controlo(QStringLiteral("Picture1"));
+  const int l = static_cast<int>(inteiro.width() * fraccao);
+  const QImage corte = recortar(inteiro, (inteiro.width() - l) / 2, (inteiro.height() - l) / 2, l, l);
+  return reduzir(corte, lado);
+}
+
+// Bands of one picture (top and bottom in twips of the control), one under the
+// other: a tall frame without its empty stretches.
+QImage faixas(const QImage& imagem, const std::vector<std::pair<int, int>>& bandas) {
+  int altura = 0;
+  for (auto [topo, fundo] : bandas) altura += px(fundo) - px(topo);
+  QImage junta(imagem.width(), altura, QImage::Format_RGB32);
+  junta.fill(Qt::white);
+  QPainter p(&junta);
+  int y = 0;
+  for (auto [topo, fundo] : bandas) {
+    const int h = px(fundo) - px(topo);
+    p.drawImage(0, y, imagem, 0, px(topo), imagem.width(), h);
+    y += h;
+  }
+  return junta;
+}
+
+// Pictures one under the other, left-aligned, on white.
+QImage empilhar(const std::vector<QImage>& imagens, int intervalo = 6) {
+  int largura = 0, altura = 0;
+  for (const QImage& i : imagens) {
+    largura = std::max(largura, i.width());
+    altura += i.height();
+  }
+  altura += intervalo * (static_cast<int>(imagens.size()) - 1);
+  QImage junta(largura, altura, QImage::Format_RGB32);
+  junta.fill(Qt::white);
+  QPainter p(&junta);
+  int y = 0;
+  for (const QImage& i : imagens) {
+    p.drawImage(0, y, i);
+    y += i.height() + intervalo;
+  }
+  return junta;
+}
+
+// A frame of the roots page with the red rectangle around it.
+QImage quadroDasRaizes(const Pagina& p, int topo) { return p.zona(9600, topo, 5560, 3435); }
+
+}  // namespace
+
+// ---- RAIZES DE TARVELOS ----
+
+CENA("raizes-18") {
+  Pagina p(QStringLiteral("Form5"));
+  p.premir(QStringLiteral("Continuar18"));
+  return juntarLadoALado({quadroDasRaizes(p, 120), desenho(p, 0.62, 180)});
+}
+
+CENA("raizes-19") {
+  Pagina p(QStringLiteral("Form5"));
+  p.premir(QStringLiteral("Continuar19"));
+  return desenho(p, 0.8, 190);
+}
+
+CENA("raizes-20") {
+  Pagina p(QStringLiteral("Form5"));
+  p.premir(QStringLiteral("Continuar20"));
+  return juntarLadoALado({quadroDasRaizes(p, 7140), desenho(p, 0.97, 180)});
+}
+
+// ---- FORMA TRIGONOMÉTRICA ----
+
+CENA("trig-opcoes") {
+  Pagina p(QStringLiteral("Form11"));
+  responderCor(QColor(255, 255, 192));
+  p.premir(QStringLiteral("CorDoFundo"));
+  return reduzir(p.zona(9720, 8040, 5415, 2535), 300);
+}
+
+CENA("trig-conversao") {
+  Pagina p(QStringLiteral("Form11"));
+  p.premir(QStringLiteral("Calcular22"));
+  p.premir(QStringLiteral("Calcular21"));
+  const std::vector<std::pair<int, int>> bandas = {{0, 1170}, {1560, 2100}};
+  const QImage quadros =
+      empilhar({faixas(p.controlo(QStringLiteral("FrameTrigonometricaEmAlgebrica")), bandas),
+                faixas(p.controlo(QStringLiteral("FrameAlgebricaEmTrigonometrica")), bandas)});
+  return juntarLadoALado({quadros, desenho(p, 0.76, quadros.height())});
+}
+
+CENA("trig-produto") {
+  Pagina p(QStringLiteral("Form11"));
+  p.escolherSeparador(QStringLiteral("Produto"));
+  p.premir(QStringLiteral("Continuar23"));
+  const QImage quadro = faixas(p.controlo(QStringLiteral("FrameProduto")), {{0, 210}, {900, 1680}, {1980, 2760}, {3180, 4080}, {4680, 5190}});
+  return juntarLadoALado({quadro, desenho(p, 0.58, 210)});
+}
+
+CENA("trig-potencia") {
+  Pagina p(QStringLiteral("Form11"));
+  p.escolherSeparador(QStringLiteral("Potência"));
+  p.premir(QStringLiteral("Continuar25"));
+  const QImage quadro = faixas(p.controlo(QStringLiteral("FramePotência")), {{0, 210}, {540, 1860}, {2580, 3480}, {4080, 4590}});
+  return juntarLadoALado({quadro, desenho(p, 0.76, 210)});
+}
+
+CENA("trig-raiz") {
+  Pagina p(QStringLiteral("Form11"));
+  p.escolherSeparador(QStringLiteral("Raiz"));
+  p.premir(QStringLiteral("Continuar26"));
+  const QImage quadro = faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 4560}});
+  return juntarLadoALado({quadro, desenho(p, 1.0, 210)});
+}
+
+// ---- As janelas de instruções e de comentários ----
+
+CENA("janelas-rodape") {
+  Pagina p(QStringLiteral("Form7"));
+  for (int k = 1; k < 20; ++k) p.premir(QStringLiteral("SetaD"));
+  return p.zona(400, 9560, 8400, 480);
+}
+
+}  // namespace tarvelos::capturas
