@@ -1,0 +1,167 @@
+// The pictures of the instructions on the two regions pages: "REGIÕES 1"
+// (four windows, one condition in each) and "REGIÕES 2" (one window where the
+// conditions pile up).
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+#include "cena.h"
+#include "toolkit/picture_box.h"
+
+namespace tarvelos::capturas {
+namespace {
+
+// One of the four windows of "REGIÕES 1", shrunk to leave room for its text beside it.
+constexpr int kJanelaPequena = 250;
+
+QImage janela1(const Pagina& p, int n, int largura = kJanelaPequena) {
+  return reduzir(p.controlo(QStringLiteral("Picture1(%1)").arg(n)), largura);
+}
+
+// The part of the window of "REGIÕES 2" between two corners of the plane.
+QImage parteDaJanela2(const Pagina& p, double x0, double y0, double x1, double y1) {
+  auto* box = p.janela()->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
+  const QImage tudo = p.controlo(QStringLiteral("Picture1"));
+  const int b = box->borderWidth();
+  const QPoint a = box->toPixel(x0, y0) + QPoint(b, b);
+  const QPoint c = box->toPixel(x1, y1) + QPoint(b, b);
+  return recortar(tudo, std::min(a.x(), c.x()), std::min(a.y(), c.y()), std::abs(c.x() - a.x()),
+                  std::abs(c.y() - a.y()));
+}
+
+// A frame as it shows when the student has just clicked its buttons: no text
+// cursor blinking in its first box.
+QImage moldura(const Pagina& p, const QString& nome) {
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  return p.controlo(nome);
+}
+
+}  // namespace
+
+// --- REGIÕES 1 ---------------------------------------------------------------------
+
+// The whole page with one condition in each window.
+CENA("regioes1-pagina") {
+  Pagina p("Form10");
+  p.premir("Command3");  // |z - (2-3i)| <= 4 in window 1
+  p.premir("Command37");
+  p.premir("Command12");  // |z - (-5+5i)| < |z - (3-6i)| in window 2
+  p.premir("Command40");
+  p.premir("Command16");  // Re(z - (2-3i)) > 4 in window 3
+  p.premir("Command33");
+  p.premir("Command30");  // 5pi/6 < arg(z - (2-3i)) <= 7pi/6 in window 4
+  p.premir("Command27");
+  p.premir("Command46");
+  return reduzir(p.inteira(), 420);
+}
+
+// |z - (2-3i)| < 4.
+CENA("regioes1-tipo1") {
+  Pagina p("Form10");
+  p.premir("Command2");
+  p.premir("Command37");
+  return janela1(p, 1);
+}
+
+// |z - (-5+5i)| < |z - (3-6i)|.
+CENA("regioes1-tipo2") {
+  Pagina p("Form10");
+  p.premir("Command12");
+  p.premir("Command41");
+  return janela1(p, 1);
+}
+
+// Re(z - (2-3i)) > 4, then Im(z - (2-3i)) <= 4 over it in vertical lines.
+CENA("regioes1-tipos34") {
+  Pagina p("Form10");
+  p.premir("Command16");
+  p.premir("Command31");
+  p.premir("Command22");
+  p.escolherNaLista("ImageCombo1", 1);
+  p.premir("Command45");
+  return janela1(p, 1);
+}
+
+// 5pi/6 < arg(z - (2-3i)) <= 7pi/6.
+CENA("regioes1-tipo5") {
+  Pagina p("Form10");
+  p.premir("Command30");
+  p.premir("Command27");
+  p.premir("Command49");
+  return janela1(p, 1);
+}
+
+// The options frame of "REGIÕES 1" (pattern, colours, the four "Apagar").
+CENA("regioes1-opcoes") {
+  Pagina p("Form10");
+  return p.controlo("Frame6");
+}
+
+// --- REGIÕES 2 ---------------------------------------------------------------------
+
+// The whole page with the worked example drawn.
+CENA("regioes2-pagina") {
+  Pagina p("Form13");
+  p.escrever("Zum", "1+i");
+  p.escrever("Zdois", "3");
+  p.premir("Command3");
+  p.premir("Command6");
+  p.escrever("Zcinco", "0");
+  p.escrever("Zseis", "0");
+  p.premir("Command15");
+  p.escolherNaLista("ImageCombo1", 2);  // vertical lines
+  p.premir("Command14");
+  return reduzir(p.inteira(), 460);
+}
+
+// The frame of condition type 1 on "REGIÕES 2", with "Desenhar" and "Apagar".
+CENA("regioes2-moldura1") {
+  Pagina p("Form13");
+  p.premir("Command3");
+  return moldura(p, "Frame1");
+}
+
+// The frame of condition type 5 on "REGIÕES 2", with its two rows of operators.
+CENA("regioes2-moldura5") {
+  Pagina p("Form13");
+  p.premir("Command33");
+  p.premir("Command27");
+  return moldura(p, "Frame5");
+}
+
+// The options frame of "REGIÕES 2".
+CENA("regioes2-opcoes") {
+  Pagina p("Form13");
+  return p.controlo("Frame6");
+}
+
+// The worked example, |z - (1+i)| <= 3 and then Re(z - 0) >= 0 over it in
+// vertical lines: the part of the window around the disc after each step.
+CENA("regioes2-exemplo") {
+  Pagina p("Form13");
+  p.escrever("Zum", "1+i");
+  p.escrever("Zdois", "3");
+  p.premir("Command3");
+  p.premir("Command6");
+  const QImage passo1 = parteDaJanela2(p, -4.5, 5.5, 6.5, -5.5);
+  p.escrever("Zcinco", "0");
+  p.escrever("Zseis", "0");
+  p.premir("Command15");
+  p.escolherNaLista("ImageCombo1", 2);
+  p.premir("Command14");
+  return juntarLadoALado({passo1, parteDaJanela2(p, -4.5, 5.5, 6.5, -5.5)});
+}
+
+// Boundaries alone: the dotted circle "- - -" and the two rays of a sector.
+CENA("regioes2-fronteiras") {
+  Pagina p("Form13");
+  p.premir("Command31");  // |z - (2-3i)| - - - 4
+  p.premir("Command6");
+  p.premir("Command33");  // - - - on the left
+  p.premir("Command36");  // ----- on the right
+  p.premir("Command26");
+  return reduzir(p.controlo("Picture1"), 300);
+}
+
+}  // namespace tarvelos::capturas
