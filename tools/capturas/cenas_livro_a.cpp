@@ -1,0 +1,156 @@
+// The pictures of the first pages of the instructions: the common notes
+// ("geral-"), the start page, "INÍCIO" ("inicio-") and "SOMA DE TARVELOS"
+// ("soma-"). Each is cropped to what its page of text talks about.
+
+#include <QApplication>
+#include <QPainter>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "cena.h"
+#include "pages/basics/form12.h"
+
+namespace tarvelos::capturas {
+namespace {
+
+// The plane of a drawing window of the sum page or of INÍCIO runs from
+// -12.96 to 12.96 (the view -12..12 and two margins each side) over its
+// width in pixels; this finds the pixel rectangle of a piece of the plane.
+QImage pedacoDoPlano(const QImage& janela, double xMin, double xMax, double yMin, double yMax) {
+  const double unidades = 25.92;
+  const double px = janela.width() / unidades;
+  const double py = janela.height() / unidades;
+  const int esquerda = static_cast<int>((xMin + 12.96) * px);
+  const int direita = static_cast<int>((xMax + 12.96) * px);
+  const int cima = static_cast<int>((12.96 - yMax) * py);
+  const int baixo = static_cast<int>((12.96 - yMin) * py);
+  return recortar(janela, esquerda, cima, direita - esquerda, baixo - cima);
+}
+
+// A thin grey frame round a crop, so that it stands apart from the page.
+QImage comMoldura(const QImage& imagem) {
+  QImage copia = imagem.convertToFormat(QImage::Format_RGB32);
+  QPainter p(&copia);
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(copia.rect().adjusted(0, 0, -1, -1));
+  return copia;
+}
+
+// No text cursor blinking in a box of the picture.
+void semCursor() {
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+}
+
+}  // namespace
+
+// --- common notes -------------------------------------------------------------------------------
+
+// The error box as a comma in a number brings it.
+CENA("geral-erro") {
+  Pagina soma("Form4");
+  soma.escrever("Zum", "3,5");
+  soma.premir("Dados14");
+  return fotografarCaixa(caixasMostradas().back());
+}
+
+// A notice: the sum page's translation with z1 = 0.
+CENA("geral-aviso") {
+  Pagina soma("Form4");
+  soma.escrever("Ztrês", "0");
+  soma.premir("Dados13");
+  return fotografarCaixa(caixasMostradas().back());
+}
+
+// The menu bar that every topic page repeats (here the product page's, which
+// lacks "Produto"), with "Ficheiro" open under it.
+CENA("geral-menu") {
+  Pagina produto("Form1");
+  auto* barra = produto.janela()->findChild<QMenuBar*>();
+  const QList<QAction*> entradas = barra->actions();
+  const int largura = barra->actionGeometry(entradas.last()).right() + 4;
+  QImage imagemDaBarra = barra->grab(QRect(0, 0, largura, barra->height())).toImage();
+  QMenu* ficheiro = entradas.first()->menu();
+  ficheiro->popup(barra->mapToGlobal(barra->actionGeometry(entradas.first()).bottomLeft()));
+  produto.esperar(100);
+  const QImage lista = ficheiro->grab().toImage();
+  ficheiro->hide();
+  QImage junta(largura, imagemDaBarra.height() + lista.height(), QImage::Format_RGB32);
+  junta.fill(Qt::white);
+  QPainter p(&junta);
+  p.drawImage(0, 0, imagemDaBarra);
+  const QPoint canto(barra->actionGeometry(entradas.first()).left(), imagemDaBarra.height());
+  p.drawImage(canto, lista);
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(QRect(canto, lista.size()).adjusted(0, 0, -1, -1));
+  p.end();
+  return junta.width() > 560 ? reduzir(junta, 560) : junta;
+}
+
+// The start page, whole, shrunk.
+CENA("geral-inicial") {
+  Pagina inicial("Form8");
+  return comMoldura(reduzir(inicial.inteira(), 460));
+}
+
+// --- INÍCIO ------------------------------------------------------------------------------------
+
+// "Definir i": the construction after step 6 (the four turns written on the
+// number line) and after step 8 (four numbers in the plane).
+CENA("inicio-definir-i") {
+  using pages::basics::Form12;
+  const double ritmo = Form12::factorDeTempo();
+  Form12::setFactorDeTempo(0.02);  // the same turns, run quickly
+  Pagina p("Form12");
+  const int espera = 700;
+  p.premir("Botão1");
+  p.esperar(espera);
+  p.premir("Botão2");
+  for (const char* botao : {"Botão3", "Botão4", "Botão5", "Botão6"}) {
+    p.premir(botao);
+    p.esperar(espera);
+  }
+  const QImage passo6 = pedacoDoPlano(p.controlo("Picture8"), -5.5, 5.0, -5.1, 5.4);
+  p.premir("Botão7");
+  p.premir("Botão8");
+  const QImage passo8 = reduzir(pedacoDoPlano(p.controlo("Picture8"), -9.6, 7.6, -9.0, 8.2), passo6.width());
+  Form12::setFactorDeTempo(ritmo);
+  return juntarLadoALado({comMoldura(passo6), comMoldura(passo8)});
+}
+
+// "Adição" after "Efectuar" with the page's own numbers: the top of its
+// frame beside the piece of the plane with the parallelogram.
+CENA("inicio-adicao") {
+  Pagina p("Form12");
+  p.escolherSeparador("Adição");
+  p.premir("Adição");
+  semCursor();
+  const QImage quadro = recortar(p.controlo("Frame1(4)"), 0, 0, 336, 212);
+  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -1.4, 7.4, -0.5, 9.5);
+  return juntarLadoALado({comMoldura(quadro), comMoldura(plano)});
+}
+
+// --- SOMA DE TARVELOS ---------------------------------------------------------------------------
+
+// The translation with the page's own numbers, after "Calcular".
+CENA("soma-translacao") {
+  Pagina p("Form4");
+  p.premir("Continuar13");
+  semCursor();
+  const QImage quadro = p.zona(9660, 120, 5475, 1815);
+  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -0.4, 7.35, -1.4, 6.8);
+  return juntarLadoALado({quadro, comMoldura(plano)}, 6);
+}
+
+// The parallelogram rule and the subtraction, each after "Calcular" with the
+// page's own numbers.
+CENA("soma-paralelogramo-subtraccao") {
+  Pagina p("Form4");
+  p.premir("Continuar14");
+  const QImage soma = pedacoDoPlano(p.controlo("Picture1"), -1, 9.5, -3, 6);
+  p.premir("Continuar16");
+  const QImage diferenca = pedacoDoPlano(p.controlo("Picture1"), -5.6, 5.6, -3, 6);
+  return juntarLadoALado({comMoldura(soma), comMoldura(diferenca)});
+}
+
+}  // namespace tarvelos::capturas
