@@ -2,11 +2,15 @@
 // a quarter turn, what the drags of INÍCIO show), the regions pages with their
 // worked examples, and the last pages (further questions, the closing cartoon).
 
+#include <QApplication>
 #include <QFont>
 #include <QWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "cena.h"
 #include "pages/basics/form12.h"
@@ -81,8 +85,43 @@ void escolherPadrao(Pagina& p, Padrao padrao) { p.escolherNaLista(QStringLiteral
 
 QColor vermelho() { return QColor(220, 0, 0); }
 
+// Pictures one above the other, centred, with a gap between them.
+QImage empilhar(const std::vector<QImage>& imagens, int intervalo = 6) {
+  int largura = 0, altura = -intervalo;
+  for (const QImage& i : imagens) {
+    largura = std::max(largura, i.width());
+    altura += i.height() + intervalo;
+  }
+  QImage todas(largura, altura, QImage::Format_RGB32);
+  todas.fill(Qt::white);
+  QPainter g(&todas);
+  int y = 0;
+  for (const QImage& i : imagens) {
+    g.drawImage((largura - i.width()) / 2, y, i);
+    y += i.height() + intervalo;
+  }
+  return todas;
+}
+
+// "REGIÕES 1": the condition of type 1 as the page brings it, |z − (2−3i)| ? 4,
+// with "=" in window 1, "<" in window 2, "<=" in window 3 and ">" in window 4.
+CENA("com-regioes-quatro-janelas") {
+  Pagina p(QStringLiteral("Form10"));
+  const char* operadores[] = {"Command1", "Command2", "Command3", "Command4"};
+  const char* janelas[] = {"Command37", "Command36", "Command35", "Command14"};
+  for (int k = 0; k < 4; ++k) {
+    p.premir(QString::fromUtf8(operadores[k]));
+    p.premir(QString::fromUtf8(janelas[k]));
+  }
+  return reduzir(p.zona(60, 1080, 9500, 9500), 330);
+}
+
+// The letters of the plane one size up, so that the cut-out squares read well.
+void letraMaior(Pagina& p) { p.escrever(QStringLiteral("Letra"), QStringLiteral("8")); }
+
 // Example 1: |z − (1+i)| <= 3 and Re(z − 0) >= 0.
 void exemplo1(Pagina& p) {
+  letraMaior(p);
   p.escrever(QStringLiteral("Zum"), QStringLiteral("1+i"));
   p.escrever(QStringLiteral("Zdois"), QStringLiteral("3"));
   p.premir(QStringLiteral("Command3"));
@@ -95,15 +134,28 @@ void exemplo1(Pagina& p) {
   p.premir(QStringLiteral("Command14"));
 }
 
+// The conditions as typed, without the frames' buttons "Desenhar" and "Apagar",
+// beside the part of the window where the region lies.
+QImage condicoesEJanela(Pagina& p, std::initializer_list<const char*> molduras, const QImage& janela) {
+  if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
+  std::vector<QImage> condicoes;
+  for (const char* nome : molduras) {
+    const QImage m = p.controlo(QString::fromUtf8(nome));
+    condicoes.push_back(recortar(m, 0, 0, 308, m.height()));
+  }
+  return juntarLadoALado({empilhar(condicoes), janela});
+}
+
 CENA("com-regioes-exemplo1") {
   Pagina p(QStringLiteral("Form13"));
   exemplo1(p);
-  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -3.5, 6.5, -3.5, 5.5);
+  return condicoesEJanela(p, {"Frame1", "Frame3"},
+                          recortarPlano(p.controlo(QStringLiteral("Picture1")), -3.5, 6, -3.3, 5.3));
 }
 
-// Example 2: the annulus 2 <= |z − (−1+i)| <= 5.
-CENA("com-regioes-exemplo2") {
-  Pagina p(QStringLiteral("Form13"));
+// Example 2: the annulus 2 <= |z − (−1+i)| <= 5, as two conditions of type 1.
+void exemplo2(Pagina& p) {
+  letraMaior(p);
   p.escrever(QStringLiteral("Zum"), QStringLiteral("-1+i"));
   p.escrever(QStringLiteral("Zdois"), QStringLiteral("5"));
   p.premir(QStringLiteral("Command3"));
@@ -113,12 +165,17 @@ CENA("com-regioes-exemplo2") {
   p.escrever(QStringLiteral("Zdois"), QStringLiteral("2"));
   p.premir(QStringLiteral("Command5"));
   p.premir(QStringLiteral("Command6"));
-  return p.controlo(QStringLiteral("Picture1"));
+}
+
+CENA("com-regioes-exemplo2") {
+  Pagina p(QStringLiteral("Form13"));
+  exemplo2(p);
+  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -7.4, 5.4, -5.4, 7.4);
 }
 
 // Example 3: the sector 0 <= arg(z − (−2−2i)) < pi/4 cut by Re(z − 0) <= 4.
-CENA("com-regioes-exemplo3") {
-  Pagina p(QStringLiteral("Form13"));
+void exemplo3(Pagina& p) {
+  letraMaior(p);
   p.escrever(QStringLiteral("Zdez"), QStringLiteral("0"));
   p.escrever(QStringLiteral("Znove"), QStringLiteral("-2-2i"));
   p.escrever(QStringLiteral("Zonze"), QStringLiteral("pi/4"));
@@ -131,7 +188,30 @@ CENA("com-regioes-exemplo3") {
   p.escrever(QStringLiteral("Zseis"), QStringLiteral("4"));
   p.premir(QStringLiteral("Command17"));
   p.premir(QStringLiteral("Command14"));
-  return p.controlo(QStringLiteral("Picture1"));
+}
+
+CENA("com-regioes-exemplo3") {
+  Pagina p(QStringLiteral("Form13"));
+  exemplo3(p);
+  return condicoesEJanela(p, {"Frame5", "Frame3"},
+                          recortarPlano(p.controlo(QStringLiteral("Picture1")), -3.6, 6, -3.4, 5.6));
+}
+
+// Example 1 cut once more: |z − 0| <= |z − (2+2i)|, the points nearer to 0.
+void exemplo1Cortado(Pagina& p) {
+  exemplo1(p);
+  escolherPadrao(p, SubindoADireita);
+  escolherCorDoGrafico(p, QColor(0, 150, 0));
+  p.escrever(QStringLiteral("Ztrês"), QStringLiteral("0"));
+  p.escrever(QStringLiteral("Zquatro"), QStringLiteral("2+2i"));
+  p.premir(QStringLiteral("Command11"));
+  p.premir(QStringLiteral("Command8"));
+}
+
+CENA("com-regioes-cortar") {
+  Pagina p(QStringLiteral("Form13"));
+  exemplo1Cortado(p);
+  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -3.5, 6, -3.3, 5.3);
 }
 
 // --- the closing cartoon -------------------------------------------------------------------
