@@ -70,6 +70,13 @@ CENA("raizes-18") {
   return juntarLadoALado({quadroDasRaizes(p, 120), desenho(p, 0.62, 180)});
 }
 
+CENA("raizes-poligono") {
+  Pagina p(QStringLiteral("Form5"));
+  p.escrever(QStringLiteral("Número1"), QStringLiteral("8"));
+  p.premir(QStringLiteral("Continuar18"));
+  return desenho(p, 0.56, 175);
+}
+
 CENA("raizes-19") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar19"));
