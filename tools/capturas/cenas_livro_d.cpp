@@ -2,7 +2,9 @@
 // (four windows, one condition in each) and "REGIÕES 2" (one window where the
 // conditions pile up).
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QWidget>
 #include <algorithm>
 
@@ -151,6 +153,35 @@ CENA("regioes2-exemplo") {
   p.escolherNaLista("ImageCombo1", 2);
   p.premir("Command14");
   return juntarLadoALado({passo1, parteDaJanela2(p, -4.5, 5.5, 6.5, -5.5)});
+}
+
+// The pattern list of "REGIÕES 2" opened, as "Padrão da textura" opens it.
+CENA("regioes2-padroes") {
+  Pagina p("Form13");
+  p.premir("Command7");
+  auto* lista = p.janela()->findChild<QComboBox*>(QStringLiteral("ImageCombo1"));
+  p.esperar(100);
+  const QImage aberta = lista->view()->window()->grab().toImage();
+  lista->hidePopup();
+  return aberta;
+}
+
+// Why an outside of a circle goes first: Re(z - (2-3i)) > -4 and then
+// |z - (2-3i)| > 4 (the disc comes back to the background), and the other way round.
+CENA("regioes2-ordem") {
+  const auto desenhar = [](bool circuloPrimeiro) {
+    Pagina p("Form13");
+    p.escrever("Zseis", "-4");
+    p.premir("Command4");
+    p.premir("Command16");
+    if (circuloPrimeiro) p.premir("Command6");
+    p.escolherNaLista("ImageCombo1", 2);
+    p.premir("Command14");
+    p.escolherNaLista("ImageCombo1", 1);
+    if (!circuloPrimeiro) p.premir("Command6");
+    return reduzir(parteDaJanela2(p, -4, 3, 8, -9), 175);
+  };
+  return juntarLadoALado({desenhar(false), desenhar(true)}, 24);
 }
 
 // Boundaries alone: the dotted circle "- - -" and the two rays of a sector.
