@@ -53,6 +53,15 @@ QImage quocientePorOmissao(int passos) {
   return recortePlano(p, -15.5, -6.3, 7.5, 1.6);
 }
 
+// A small part of the same drawing, each pixel made a square of four, for the
+// details that the view -15..15 draws too small to read.
+QImage quocientePorOmissaoDePerto(int passos, double x0, double y0, double x1, double y1) {
+  Pagina p(QStringLiteral("Form3"));
+  passosDoQuociente(p, passos);
+  const QImage parte = recortePlano(p, x0, y0, x1, y1);
+  return parte.scaled(parte.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 }  // namespace
 
 // --- the product, method 1 ---------------------------------------------------
@@ -112,8 +121,12 @@ CENA("com-quociente-quadro") {
 
 CENA("com-quociente-passo1") { return quocientePorOmissao(1); }
 CENA("com-quociente-passo2") { return quocientePorOmissao(2); }
+// The triangle 0, 1, z2 near the origin.
+CENA("com-quociente-passo2-perto") { return quocientePorOmissaoDePerto(2, -4, -2.6, 1.8, 0.8); }
 CENA("com-quociente-passo3") { return quocientePorOmissao(3); }
 CENA("com-quociente-passo4") { return quocientePorOmissao(4); }
+// The two lines crossing at q = 4 - i.
+CENA("com-quociente-passo4-perto") { return quocientePorOmissaoDePerto(4, 1.5, -2.3, 7, 1); }
 CENA("com-quociente-passo5") { return quocientePorOmissao(5); }
 
 CENA("com-quociente-resultado") {
