@@ -54,14 +54,6 @@ CENA("geral-erro") {
   return fotografarCaixa(caixasMostradas().back());
 }
 
-// A notice: the sum page's translation with z1 = 0.
-CENA("geral-aviso") {
-  Pagina soma("Form4");
-  soma.escrever("Ztrês", "0");
-  soma.premir("Dados13");
-  return fotografarCaixa(caixasMostradas().back());
-}
-
 // The menu bar that every topic page repeats (here the product page's, which
 // lacks "Produto"), with "Ficheiro" open under it.
 CENA("geral-menu") {
@@ -126,7 +118,7 @@ CENA("inicio-adicao") {
   p.premir("Adição");
   semCursor();
   const QImage quadro = recortar(p.controlo("Frame1(4)"), 0, 0, 336, 212);
-  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -1.4, 7.4, -0.5, 9.5);
+  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -1.4, 7.4, -0.35, 9.25);
   return juntarLadoALado({comMoldura(quadro), comMoldura(plano)});
 }
 
