@@ -21,6 +21,16 @@ QImage desenho(const Pagina& p, double fraccao, int lado) {
   return reduzir(corte, lado);
 }
 
+// A rectangle of the drawing window, as fractions of its side from the top
+// left corner, brought to `largura` pixels wide.
+QImage parteDoDesenho(const Pagina& p, double x, double y, double largura, double altura, int pixels) {
+  const QImage inteiro = p.controlo(QStringLiteral("Picture1"));
+  const int lado = inteiro.width();
+  return reduzir(recortar(inteiro, static_cast<int>(x * lado), static_cast<int>(y * lado),
+                          static_cast<int>(largura * lado), static_cast<int>(altura * lado)),
+                 pixels);
+}
+
 // Bands of one picture (top and bottom in twips of the control), one under the
 // other: a tall frame without its empty stretches.
 QImage faixas(const QImage& imagem, const std::vector<std::pair<int, int>>& bandas) {
@@ -86,7 +96,7 @@ CENA("raizes-19") {
 CENA("raizes-20") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar20"));
-  return juntarLadoALado({quadroDasRaizes(p, 7140), desenho(p, 0.97, 180)});
+  return juntarLadoALado({quadroDasRaizes(p, 7140), parteDoDesenho(p, 0.30, 0.24, 0.65, 0.50, 180)});
 }
 
 // ---- FORMA TRIGONOMÉTRICA ----
