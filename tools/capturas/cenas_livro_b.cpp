@@ -153,7 +153,7 @@ CENA("potencias-complexo-desenho") {
 CENA("divisao-real") {
   Pagina p("Form3");
   p.premir("Continuar8");
-  return juntarLadoALado({moldura(p, kDivisaoReal), partePlano(p.controlo("Picture1"), 12, -0.6, 6.8, -0.8, 4.6)});
+  return juntarLadoALado({moldura(p, kDivisaoReal), partePlano(p.controlo("Picture1"), 12, -1.0, 6.6, -0.8, 4.6)});
 }
 
 // Quotient by a pure imaginary, defaults 6+4i and 2i, after "Calcular".
@@ -161,7 +161,7 @@ CENA("divisao-imaginario") {
   Pagina p("Form3");
   p.premir("Continuar9");
   return juntarLadoALado(
-      {moldura(p, kDivisaoImaginario), partePlano(p.controlo("Picture1"), 12, -0.6, 6.6, -3.6, 4.6)});
+      {moldura(p, kDivisaoImaginario), reduzir(partePlano(p.controlo("Picture1"), 12, -1.0, 6.6, -3.4, 4.4), 150)});
 }
 
 // Quotient by i and its powers: "Dados", then the four picture buttons.
@@ -172,7 +172,7 @@ CENA("divisao-i") {
   p.premir("Command8");
   p.premir("Command9");
   p.premir("Command10");
-  return juntarLadoALado({moldura(p, kDivisaoI), partePlano(p.controlo("Picture1"), 12, -3.6, 3.6, -3.6, 3.6)});
+  return juntarLadoALado({moldura(p, kDivisaoI), partePlano(p.controlo("Picture1"), 12, -3.3, 3.3, -3.3, 3.3)});
 }
 
 // Quotient of two numbers, defaults -14-5i and -3-2i, after "Calcular" (view -15..15).
