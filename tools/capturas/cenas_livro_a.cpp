@@ -2,6 +2,7 @@
 // ("geral-"), the start page, "INÍCIO" ("inicio-") and "SOMA DE TARVELOS"
 // ("soma-"). Each is cropped to what its page of text talks about.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QMenu>
@@ -94,14 +95,16 @@ CENA("inicio-definir-i") {
   const double ritmo = Form12::factorDeTempo();
   Form12::setFactorDeTempo(0.02);  // the same turns, run quickly
   Pagina p("Form12");
-  const int espera = 700;
-  p.premir("Botão1");
-  p.esperar(espera);
-  p.premir("Botão2");
-  for (const char* botao : {"Botão3", "Botão4", "Botão5", "Botão6"}) {
-    p.premir(botao);
-    p.esperar(espera);
+  // Each turn ends by enabling the next step; wait for it however busy the machine is.
+  auto esperarPor = [&p](const QString& botao) {
+    auto* b = p.janela()->findChild<QAbstractButton*>(botao);
+    for (int k = 0; k < 400 && b && !b->isEnabled(); ++k) p.esperar(50);
+  };
+  for (int k = 1; k <= 6; ++k) {
+    esperarPor(QStringLiteral("Botão%1").arg(k));
+    p.premir(QStringLiteral("Botão%1").arg(k));
   }
+  esperarPor(QStringLiteral("Botão7"));  // the last quarter turn has ended
   const QImage passo6 = pedacoDoPlano(p.controlo("Picture8"), -5.5, 5.0, -5.1, 5.4);
   p.premir("Botão7");
   p.premir("Botão8");
