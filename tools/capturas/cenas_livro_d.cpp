@@ -184,6 +184,14 @@ CENA("regioes2-ordem") {
   return juntarLadoALado({desenhar(false), desenhar(true)}, 24);
 }
 
+// A notice as the student meets it: "Desenhar" of type 5 with one operator missing.
+CENA("regioes2-aviso") {
+  Pagina p("Form13");
+  p.premir("Command30");
+  p.premir("Command26");
+  return fotografarCaixa(caixasMostradas().back());
+}
+
 // Boundaries alone: the dotted circle "- - -" and the two rays of a sector.
 CENA("regioes2-fronteiras") {
   Pagina p("Form13");
