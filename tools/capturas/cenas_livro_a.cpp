@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
+#include <QToolTip>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -53,6 +54,32 @@ CENA("geral-erro") {
   soma.escrever("Zum", "3,5");
   soma.premir("Dados14");
   return fotografarCaixa(caixasMostradas().back());
+}
+
+// The legend that shows when the pointer rests on "Calcular" of the
+// parallelogram rule, drawn where it opens, under the pointer.
+CENA("geral-legenda") {
+  Pagina soma("Form4");
+  auto* calcular = soma.janela()->findChild<QWidget*>(QStringLiteral("Continuar14"));
+  const QPoint ponteiro = calcular->rect().center();
+  QToolTip::showText(calcular->mapToGlobal(ponteiro), calcular->toolTip(), calcular);
+  soma.esperar(300);
+  QImage legenda;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) legenda = w->grab().toImage();
+  QToolTip::hideText();
+  // The four buttons of the frame and room for the legend under them.
+  const QImage botoes = soma.zona(9720 + 3960, 2100 + 180, 1380, 1380);
+  const QPoint onde = calcular->mapTo(soma.janela(), ponteiro) -
+                      soma.janela()->findChild<QWidget*>(QStringLiteral("Dados14"))->mapTo(soma.janela(), QPoint(0, 0));
+  QImage junta(std::max(botoes.width(), onde.x() + legenda.width() + 20),
+               std::max(botoes.height(), onde.y() + 24 + legenda.height()), QImage::Format_RGB32);
+  junta.fill(Qt::white);
+  QPainter p(&junta);
+  p.drawImage(0, 0, botoes);
+  p.drawImage(onde.x() + 16, onde.y() + 20, legenda);
+  p.end();
+  return comMoldura(junta);
 }
 
 // The menu bar that every topic page repeats (here the product page's, which
