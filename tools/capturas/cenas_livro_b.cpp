@@ -113,7 +113,7 @@ CENA("potencias-i") {
   Pagina p("Form2");
   p.premir("Continuar1");
   return juntarLadoALado(
-      {moldura(p, kPotenciasI), reduzir(partePlano(p.controlo("Picture1"), 3, -0.4, 1.3, -1.25, 1.25), 120)});
+      {moldura(p, kPotenciasI), reduzir(partePlano(p.controlo("Picture1"), 3, -0.4, 1.3, -1.25, 1.25), 150)});
 }
 
 // Powers of a pure imaginary, defaults 3i and 2, after "Calcular".
