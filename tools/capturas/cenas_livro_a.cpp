@@ -154,14 +154,19 @@ CENA("inicio-adicao") {
 
 // --- SOMA DE TARVELOS ---------------------------------------------------------------------------
 
-// The translation with the page's own numbers, after "Calcular".
-CENA("soma-translacao") {
+// The translation with the page's own numbers, after "Calcular": its frame,
+// and beside it the piece of the plane with the carried vector.
+CENA("soma-translacao-quadro") {
   Pagina p("Form4");
   p.premir("Continuar13");
   semCursor();
-  const QImage quadro = p.zona(9660, 120, 5475, 1815);
-  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -0.4, 7.35, -1.4, 6.8);
-  return juntarLadoALado({quadro, comMoldura(plano)}, 6);
+  return p.zona(9660, 120, 5475, 1815);
+}
+
+CENA("soma-translacao-plano") {
+  Pagina p("Form4");
+  p.premir("Continuar13");
+  return comMoldura(pedacoDoPlano(p.controlo("Picture1"), -0.4, 7.35, -1.4, 6.8));
 }
 
 // The parallelogram rule and the subtraction, each after "Calcular" with the
