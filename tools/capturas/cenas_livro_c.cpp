@@ -101,6 +101,11 @@ CENA("raizes-20") {
 
 // ---- FORMA TRIGONOMÉTRICA ----
 
+CENA("trig-separadores") {
+  Pagina p(QStringLiteral("Form11"));
+  return p.zona(9660, 60, 5475, 420);
+}
+
 CENA("trig-opcoes") {
   Pagina p(QStringLiteral("Form11"));
   responderCor(QColor(255, 255, 192));
