@@ -214,6 +214,35 @@ CENA("com-regioes-cortar") {
   return recortarPlano(p.controlo(QStringLiteral("Picture1")), -3.5, 6, -3.3, 5.3);
 }
 
+// --- further questions ---------------------------------------------------------------------
+
+// "RAIZES": the sixth roots of i, as the page brings them; the view is -2..2,
+// and the picture keeps the square around the unit circle.
+CENA("com-geral-raizes") {
+  Pagina p(QStringLiteral("Form5"));
+  p.premir(QStringLiteral("Continuar18"));
+  const QImage janela = p.controlo(QStringLiteral("Picture1"));
+  const int lado = janela.width() * 26 / 43;
+  return reduzir(recortar(janela, (janela.width() - lado) / 2, (janela.height() - lado) / 2, lado, lado), 250);
+}
+
+// |z − 1| < |z + 1| hatched (its boundary, |z − 1| = |z + 1|, is the imaginary
+// axis), and the circle of |z − 1| = 2|z + 1|, centre −5/3 and radius 4/3.
+CENA("com-regioes-mediatriz") {
+  Pagina p(QStringLiteral("Form13"));
+  letraMaior(p);
+  p.escrever(QStringLiteral("Ztrês"), QStringLiteral("1"));
+  p.escrever(QStringLiteral("Zquatro"), QStringLiteral("-1"));
+  p.premir(QStringLiteral("Command12"));
+  p.premir(QStringLiteral("Command8"));
+  escolherCorDoGrafico(p, QColor(0, 150, 0));
+  p.escrever(QStringLiteral("Zum"), QStringLiteral("-5/3"));
+  p.escrever(QStringLiteral("Zdois"), QStringLiteral("1.3333"));
+  p.premir(QStringLiteral("Command1"));
+  p.premir(QStringLiteral("Command6"));
+  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -4.2, 4.2, -3.6, 3.6);
+}
+
 // --- the closing cartoon -------------------------------------------------------------------
 
 // One of the four friends of the round: a round body with a face and its name.
@@ -289,8 +318,8 @@ CENA("com-geral-roda-de-i") {
   g.drawEllipse(o, raio, raio);
 
   // the quarter turns, counter-clockwise, each a product by i
-  QFont f(toolkit::mapFontFamily(QStringLiteral("Comic Sans MS")));
-  f.setPixelSize(14);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(17);
   f.setBold(true);
   for (int k = 0; k < 4; ++k) {
     const double a0 = k * 90 + 22, a1 = k * 90 + 68;
@@ -309,10 +338,14 @@ CENA("com-geral-roda-de-i") {
     g.drawPolygon(seta);
     g.setBrush(Qt::NoBrush);
     const double m = (k * 90 + 45) * M_PI / 180;
-    g.setFont(f);
-    g.setPen(QColor(200, 0, 0));
-    g.drawText(QRectF(o.x() + (raio + 40) * std::cos(m) - 22, o.y() - (raio + 40) * std::sin(m) - 10, 44, 20),
-               Qt::AlignCenter, QStringLiteral("× i"));
+    QPainterPath rotulo;
+    rotulo.addText(0, 0, f, QStringLiteral("× i"));
+    const QRectF caixa = rotulo.boundingRect();
+    const QPointF centroDoRotulo(o.x() + (raio - 36) * std::cos(m), o.y() - (raio - 36) * std::sin(m));
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(200, 0, 0));
+    g.drawPath(rotulo.translated(centroDoRotulo - caixa.center()));
+    g.setBrush(Qt::NoBrush);
   }
 
   amigo(g, QPointF(o.x() + raio, o.y()), toolkit::paletteColour(1), QStringLiteral("1"));
@@ -320,10 +353,10 @@ CENA("com-geral-roda-de-i") {
   amigo(g, QPointF(o.x() - raio, o.y()), toolkit::paletteColour(2), QStringLiteral("−1"));
   amigo(g, QPointF(o.x(), o.y() + raio), toolkit::paletteColour(5), QStringLiteral("−i"));
 
-  balao(g, QRectF(330, 14, 200, 58), QPointF(300, 62),
-        QStringLiteral("Mais um quarto de volta e sou o teu quadrado!"));
-  balao(g, QRectF(8, 70, 160, 58), QPointF(150, 150), QStringLiteral("Eu sou o i² = −1. Bem-vindo!"));
-  balao(g, QRectF(380, 250, 152, 58), QPointF(370, 185), QStringLiteral("E eu volto a ser eu: i⁴ = 1."));
+  balao(g, QRectF(334, 8, 198, 58), QPointF(296, 60),
+        QStringLiteral("Mais um quarto de volta e sou o meu quadrado!"));
+  balao(g, QRectF(6, 56, 184, 58), QPointF(158, 146), QStringLiteral("Eu sou o i² = −1. Bem-vindo!"));
+  balao(g, QRectF(384, 258, 150, 64), QPointF(390, 190), QStringLiteral("E eu sou o i⁴ = 1: a volta inteira!"));
   g.end();
   return img;
 }
