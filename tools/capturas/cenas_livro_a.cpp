@@ -110,7 +110,7 @@ CENA("geral-menu") {
 // The start page, whole, shrunk.
 CENA("geral-inicial") {
   Pagina inicial("Form8");
-  return comMoldura(reduzir(inicial.inteira(), 460));
+  return comMoldura(reduzir(inicial.inteira(), 440));
 }
 
 // --- INÍCIO ------------------------------------------------------------------------------------
