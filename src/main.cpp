@@ -5,10 +5,12 @@
 #include "app/pages.h"
 #include "shell/program_icon.h"
 #include "shell/start_page.h"
+#include "shell/window_setup.h"
 #include "toolkit/fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  tarvelos::shell::ajustarAoEcra();
   tarvelos::toolkit::installProgramFont(app);
   // The name under which the program shows itself (applicationDisplayName()
   // falls back to it). Set as the plain name because an explicit display name

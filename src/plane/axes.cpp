@@ -1,9 +1,11 @@
 #include "plane/axes.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 #include "interpreter/arithmetic.h"
+#include "toolkit/geometry.h"
 #include "toolkit/palette.h"
 
 namespace tarvelos::plane {
@@ -15,9 +17,10 @@ using toolkit::PictureBox;
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QString kSerif = QStringLiteral("MS Serif");
 
-// Offsets of a number of screen pixels, in plane units.
-double px(const PlaneWindow& w, double n) { return n * w.view().UnidadesPorPixelX; }
-double py(const PlaneWindow& w, double n) { return n * w.view().UnidadesPorPixelY; }
+// Offsets of a number of screen pixels at the standard size, in plane units;
+// on a smaller screen they shrink with the rest of the drawing.
+double px(const PlaneWindow& w, double n) { return n * toolkit::screenScale() * w.view().UnidadesPorPixelX; }
+double py(const PlaneWindow& w, double n) { return n * toolkit::screenScale() * w.view().UnidadesPorPixelY; }
 
 // Every caller gives a square view of positive width; a view of zero or reversed
 // width would leave no scale to draw in, so it becomes the smallest sound view
@@ -114,25 +117,55 @@ void setLabelFont(PictureBox& box, double size, bool bold) {
   box.setFontBold(bold);
 }
 
+// A label with a pixel of room between its minus sign and what follows, which
+// the small serif face would otherwise run together.
+void printLabel(PlaneWindow& w, const QString& text) {
+  PictureBox& box = w.box();
+  if (!text.startsWith(QLatin1Char('-'))) {
+    box.print(text);
+    return;
+  }
+  box.print(QStringLiteral("-"), false);
+  box.setCurrentX(box.currentX() + px(w, 1));
+  box.print(text.mid(1));
+}
+
+// How many units a label of the real axis needs so as not to touch its
+// neighbours: the widest (one of the ends), its minus gap and two pixels.
+double realLabelRoom(PlaneWindow& w, Range xs) {
+  PictureBox& box = w.box();
+  const double last = xs.from + std::floor(xs.to - xs.from);
+  double widest = 0;
+  for (double k : {xs.from, last})
+    widest = std::max(widest, std::abs(box.textWidth(rotuloDeNumero(static_cast<int>(k)).trimmed())));
+  return widest + std::abs(px(w, 3));
+}
+
+double imaginaryLabelRoom(PlaneWindow& w) { return std::abs(w.box().textHeight()) + std::abs(py(w, 1)); }
+
 void drawRealLabels(PlaneWindow& w, Range xs, bool zeroToo = false) {
   PictureBox& box = w.box();
+  const LabelChoice choice{xs.from, xs.to, realLabelRoom(w, xs), zeroToo};
   for (double k = xs.from; k <= xs.to; ++k) {
     if (k == 0 && !zeroToo) continue;
+    if (!choice.shows(k)) continue;
     box.setCurrentPosition(k - px(w, 8), -py(w, 8));
-    box.print(rotuloDeNumero(static_cast<int>(k)));
+    printLabel(w, rotuloDeNumero(static_cast<int>(k)));
   }
 }
 
 void drawImaginaryLabels(PlaneWindow& w, Range ys) {
   PictureBox& box = w.box();
+  const LabelChoice choice{ys.from, ys.to, imaginaryLabelRoom(w), false};
   for (double k = ys.from; k <= ys.to; ++k) {
     if (k == 0) continue;
+    if (!choice.shows(k)) continue;
     if (k == 1 || k == -1) {
       box.setCurrentPosition(-px(w, 15), k + py(w, 5));
-      box.print(k == 1 ? QStringLiteral("i") : QStringLiteral("-i"));
+      printLabel(w, k == 1 ? QStringLiteral("i") : QStringLiteral("-i"));
     } else {
       box.setCurrentPosition(-px(w, 22), k + py(w, 5));
-      box.print(rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i"));
+      printLabel(w, rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i"));
     }
   }
 }
@@ -201,6 +234,29 @@ void prepare(PlaneWindow& w, bool ticks) {
 }
 
 }  // namespace
+
+bool LabelChoice::shows(double k) const {
+  if (room <= 1) return true;
+  const double last = from + std::floor(to - from);
+  const double kept[] = {from, last, -1, 1, 0};
+  const int keptCount = zeroToo ? 5 : 4;
+  for (int j = 0; j < keptCount; ++j)
+    if (k == kept[j]) return true;
+  // The least of 2, 5, 10, 20, 50… that gives each label its room.
+  double step = 2;
+  for (double decade = 1; decade < 1e15; decade *= 10) {
+    step = 2 * decade;
+    if (step >= room) break;
+    step = 5 * decade;
+    if (step >= room) break;
+    step = 10 * decade;
+    if (step >= room) break;
+  }
+  if (std::fmod(k, step) != 0) return false;
+  for (int j = 0; j < keptCount; ++j)
+    if (kept[j] >= from && kept[j] <= last && std::abs(k - kept[j]) < room) return false;
+  return true;
+}
 
 QString rotuloDeNumero(int k) {
   return (k < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(k)) +

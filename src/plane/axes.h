@@ -31,4 +31,17 @@ void RedesenharEixos(std::span<PlaneWindow* const> windows);
 // The text of a tick label: " 3 " or "-3 ".
 QString rotuloDeNumero(int k);
 
+// Which labels of a row of ticks from `from` to `to` are written, when each
+// needs `room` units to stand clear of its neighbours: every one while they
+// stand apart; else every second (fifth, tenth…) whole number, the ends and 0's
+// neighbours always (and 0 itself with `zeroToo`), and none so close to one of
+// those that the two would run together. The ticks stay at every unit.
+struct LabelChoice {
+  double from;
+  double to;
+  double room;
+  bool zeroToo = false;
+  bool shows(double k) const;
+};
+
 }  // namespace tarvelos::plane

@@ -10,6 +10,7 @@
 #include "shell/page_window.h"
 #include "shell/picture_pager.h"
 #include "shell/program_state.h"
+#include "shell/window_setup.h"
 
 namespace tarvelos::shell {
 
@@ -63,6 +64,7 @@ PaginadorDeImagens* mostrarPaginador(QPointer<PaginadorDeImagens>& slot, Paginad
   if (!slot) {
     slot = new PaginadorDeImagens(livro);
     slot->carregar();
+    colocarNoEcra(slot);
   }
   trazerParaAFrente(slot);
   return slot;

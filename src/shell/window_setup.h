@@ -22,6 +22,14 @@ QWidget* criarAreaCliente(QMainWindow* window, int left, int top, int width, int
 // Puts a main window at its place just before it is first shown.
 void colocarNoLugar(QMainWindow* window);
 
+// Puts a viewer, sized, at its place on the screen.
+void colocarNoEcra(QWidget* window);
+
+// Chooses once, before any window exists, the factor by which the whole program
+// is shown so that its windows fit the primary screen's available area; on the
+// offscreen platform, and on any screen large enough, nothing changes.
+void ajustarAoEcra();
+
 // The entries that show a topic page, in menu order.
 struct EntradaDePagina {
   const char* caption;

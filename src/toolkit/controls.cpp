@@ -30,10 +30,14 @@ void styleText(QWidget* widget, const Look& look) {
 }  // namespace
 
 void setTextColour(QWidget* widget, const QColor& colour) {
+  // Enabled only: a disabled control keeps the style's grey, so that a student
+  // sees which button cannot be pressed.
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
-  palette.setColor(QPalette::ButtonText, colour);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, colour);
+    palette.setColor(group, QPalette::Text, colour);
+    palette.setColor(group, QPalette::ButtonText, colour);
+  }
   widget->setPalette(palette);
 }
 
@@ -87,8 +91,9 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QPixm
                                const QString& caption, Twips at, const QString& tooltip,
                                const Look& captionLook) {
   auto* button = named(new QToolButton(parent), name);
-  button->setIcon(QIcon(picture));
-  button->setIconSize(picture.size());
+  const QPixmap shown = scaledPicture(picture);
+  button->setIcon(QIcon(shown));
+  button->setIconSize(shown.size());
   if (!caption.isEmpty()) {
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -103,7 +108,7 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QPixm
 
 QLabel* makeImage(QWidget* parent, const QString& name, const QPixmap& picture, Twips at, bool stretch) {
   auto* image = named(new QLabel(parent), name);
-  image->setPixmap(picture);
+  image->setPixmap(stretch ? picture : scaledPicture(picture));
   image->setScaledContents(stretch);
   place(image, at);
   return image;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cmath>
 
+#include "toolkit/geometry.h"
+
 namespace tarvelos::toolkit {
 
 QString mapFontFamily(const QString& programFace) {
@@ -15,7 +17,11 @@ QString mapFontFamily(const QString& programFace) {
 
 QFont mapFont(const QString& programFace, double points, bool bold) {
   QFont font(mapFontFamily(programFace));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+  const int standard = std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+  // On a smaller screen the text shrinks at least as much as the controls that hold it.
+  const double scale = screenScale();
+  font.setPixelSize(scale == 1.0 ? standard
+                                 : std::max(1, static_cast<int>(std::floor(standard * scale + 1e-9))));
   font.setBold(bold);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);

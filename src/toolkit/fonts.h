@@ -13,7 +13,8 @@ namespace tarvelos::toolkit {
 QString mapFontFamily(const QString& programFace);
 
 // A font of the program's face, size in points (at 96 dpi, as pixels) and weight.
-// Sizes are pixel sizes so that drawings look the same whatever the screen's dpi.
+// Sizes are pixel sizes so that drawings look the same whatever the screen's dpi,
+// made smaller by the screen scale.
 // Text is drawn without smoothing, as the small screen faces the program was made for.
 QFont mapFont(const QString& programFace, double points, bool bold = false);
 

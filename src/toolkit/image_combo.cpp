@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QIcon>
 
+#include "toolkit/geometry.h"
+
 namespace tarvelos::toolkit {
 
 ImageCombo::ImageCombo(QWidget* parent) : QComboBox(parent) {
@@ -11,8 +13,9 @@ ImageCombo::ImageCombo(QWidget* parent) : QComboBox(parent) {
 }
 
 void ImageCombo::addPicture(const QPixmap& picture) {
-  if (count() == 0) setIconSize(picture.size());
-  addItem(QIcon(picture), QString());
+  const QPixmap shown = scaledPicture(picture);
+  if (count() == 0) setIconSize(shown.size());
+  addItem(QIcon(shown), QString());
 }
 
 bool ImageCombo::isDroppedDown() const { return view() && view()->isVisible(); }

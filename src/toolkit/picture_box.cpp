@@ -11,6 +11,7 @@
 #include "interpreter/arithmetic.h"
 #include "interpreter/number_text.h"
 #include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
 
 namespace tarvelos::toolkit {
 
@@ -327,10 +328,11 @@ double PictureBox::textHeight(const QString&) const {
 QLabel* PictureBox::addOverlay(const QString& objectName, const QPixmap& pixmap) {
   auto* label = new QLabel(this);
   label->setObjectName(objectName);
-  label->setPixmap(pixmap);
+  const QPixmap shown = scaledPicture(pixmap);
+  label->setPixmap(shown);
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  label->resize(pixmap.size());
+  label->resize(shown.size());
   return label;
 }
 
