@@ -62,7 +62,7 @@ constexpr Moldura kDivisaoInverso{9660, 8760, 5475, 1935};
 CENA("produto-real") {
   Pagina p("Form1");
   p.premir("Continuar4");
-  return juntarLadoALado({moldura(p, kProdutoReal), partePlano(p.controlo("Picture1"), 12, -0.8, 6.8, -4.8, 0.9)});
+  return juntarLadoALado({moldura(p, kProdutoReal), partePlano(p.controlo("Picture1"), 12, -1.3, 6.3, -4.8, 0.9)});
 }
 
 // Product by i and its powers: "Dados", then the four picture buttons in turn.
@@ -186,7 +186,7 @@ CENA("divisao-dois") {
 CENA("divisao-passos") {
   Pagina p("Form3");
   for (const char* b : {"Div1", "Div2", "Div3", "Div4", "Div5"}) p.premir(b);
-  return partePlano(p.controlo("Picture1"), 15, -15, 8, -6.5, 2);
+  return partePlano(p.controlo("Picture1"), 15, -15.7, 8.3, -6.6, 1.5);
 }
 
 // The inverse, default 2-3i, after "Calcular".
