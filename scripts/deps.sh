@@ -9,9 +9,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-liberation fonts-comic-neue
+  qt6-translations-l10n
 )
 if [[ "${1:-}" == "--screenshots" ]]; then
-  packages+=(xvfb imagemagick x11-utils)
+  packages+=(xvfb openbox imagemagick x11-utils)
 fi
 
 missing=()

@@ -6,12 +6,14 @@
 #include "shell/program_icon.h"
 #include "shell/start_page.h"
 #include "shell/window_setup.h"
+#include "toolkit/desktop.h"
 #include "toolkit/fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tarvelos::shell::ajustarAoEcra();
   tarvelos::toolkit::installProgramFont(app);
+  tarvelos::toolkit::installDesktopConventions(app);
   // The name under which the program shows itself (applicationDisplayName()
   // falls back to it). Set as the plain name because an explicit display name
   // would be appended to every window's caption.

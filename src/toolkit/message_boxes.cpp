@@ -1,7 +1,11 @@
 #include "toolkit/message_boxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace tarvelos::toolkit {
 
@@ -10,17 +14,36 @@ namespace {
 class RealMessageBoxes final : public MessageBoxes {
  public:
   void show(const MessageBox& box) override {
-    QMessageBox dialog(box.icon == BoxIcon::Information ? QMessageBox::Information
-                                                        : QMessageBox::NoIcon,
-                       box.title.isEmpty() ? QApplication::applicationDisplayName() : box.title,
-                       box.text, QMessageBox::Ok, QApplication::activeWindow());
-    dialog.exec();
+    const std::unique_ptr<QMessageBox> dialog = buildMessageBox(box, QApplication::activeWindow());
+    dialog->exec();
   }
 };
 
 MessageBoxes* installed = nullptr;
 
 }  // namespace
+
+int widthForTitle(const QString& title) {
+  // A window manager writes the title in a face of its own, often bold and
+  // larger than the controls', between the window's icon and its buttons.
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPixelSize(std::max(1, font.pixelSize() * 13 / 10));
+  return QFontMetrics(font).horizontalAdvance(title) + 4 * QFontMetrics(font).height() + 40;
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageBox& box, QWidget* parent) {
+  const QString title = box.title.isEmpty() ? QApplication::applicationDisplayName() : box.title;
+  auto dialog = std::make_unique<QMessageBox>(
+      box.icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, box.text,
+      QMessageBox::Ok, parent);
+  // The box sizes itself to its text alone; a strut as wide as the title keeps
+  // the window manager from shortening a long title over a short text.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
+    grid->addItem(new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  return dialog;
+}
 
 MessageBoxes& messageBoxes() {
   static RealMessageBoxes real;

@@ -3,6 +3,10 @@
 // tests can record the boxes instead of waiting for a click.
 
 #include <QString>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace tarvelos::toolkit {
 
@@ -22,6 +26,11 @@ class MessageBoxes {
   // Shows the box modally and returns when the student presses OK.
   virtual void show(const MessageBox& box) = 0;
 };
+
+// The real box for a message: at least as wide as its title and its text.
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageBox& box, QWidget* parent = nullptr);
+// How wide a box must be for a window manager to show the whole title.
+int widthForTitle(const QString& title);
 
 // The boxes in force: real QMessageBoxes unless a test installed its own.
 MessageBoxes& messageBoxes();
