@@ -39,21 +39,36 @@ void resetPen(PictureBox& box) {
   box.setForeColour(toolkit::paletteColour(0));
 }
 
-// Margins, units per pixel and the user scale of the view plus two margins.
-void scaleToView(PlaneWindow& w) {
-  VistaDoPlano& v = w.view();
-  PictureBox& box = w.box();
+// A view with its margins and units per pixel, and the user scale of the view
+// plus two margins, as the window's preparation sets them. Raises the overflow
+// error when the page's precision or the window's scale cannot hold them.
+struct Scale {
+  VistaDoPlano view;
+  double left, top, right, bottom;
+};
+
+Scale scaleOf(const PlaneWindow& w, VistaDoPlano v) {
+  const PictureBox& box = w.box();
   makeSound(v.XMinimo, v.XMaximo);
   makeSound(v.YMinimo, v.YMaximo);
   v.MargemX = w.store(std::abs(v.XMaximo - v.XMinimo) / 50);
   v.MargemY = w.store(std::abs(v.YMaximo - v.YMinimo) / 50);
-  box.setScalePixels();
   v.UnidadesPorPixelX =
       w.store(std::abs((v.XMaximo + 2 * v.MargemX) - (v.XMinimo - 2 * v.MargemX)) / box.interiorWidth());
   v.UnidadesPorPixelY =
       w.store(std::abs((v.YMaximo + 2 * v.MargemY) - (v.YMinimo - 2 * v.MargemY)) / box.interiorHeight());
-  box.setScale(v.XMinimo - 2 * v.MargemX, v.YMaximo + 2 * v.MargemY, v.XMaximo + 2 * v.MargemX,
-               v.YMinimo - 2 * v.MargemY);
+  const Scale s{v, v.XMinimo - 2 * v.MargemX, v.YMaximo + 2 * v.MargemY, v.XMaximo + 2 * v.MargemX,
+                v.YMinimo - 2 * v.MargemY};
+  PictureBox::checkScale(s.left, s.top, s.right, s.bottom);
+  return s;
+}
+
+void scaleToView(PlaneWindow& w) {
+  PictureBox& box = w.box();
+  box.setScalePixels();
+  const Scale s = scaleOf(w, w.view());
+  w.view() = s.view;
+  box.setScale(s.left, s.top, s.right, s.bottom);
 }
 
 void placeArrowheads(PlaneWindow& w, bool vertical = true) {
@@ -257,6 +272,8 @@ bool LabelChoice::shows(double k) const {
     if (kept[j] >= from && kept[j] <= last && std::abs(k - kept[j]) < room) return false;
   return true;
 }
+
+void exigirQueCaiba(const PlaneWindow& window, const VistaDoPlano& view) { scaleOf(window, view); }
 
 QString rotuloDeNumero(int k) {
   return (k < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(k)) +

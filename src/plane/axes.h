@@ -8,6 +8,11 @@
 
 namespace tarvelos::plane {
 
+// Raises the overflow error when the window could not be prepared on `view`:
+// its margins, units per pixel or scale beyond the page's or the window's
+// precision.
+void exigirQueCaiba(const PlaneWindow& window, const VistaDoPlano& view);
+
 // Clears the window and draws the bare plane of its view (`PrepararJanela`).
 // Leaves the pen solid, one pixel wide and black.
 void PrepararJanela(PlaneWindow& window);

@@ -7,11 +7,15 @@
 namespace tarvelos::plane {
 
 void definirVista(PlaneWindow& window, double half) {
-  VistaDoPlano& v = window.view();
+  VistaDoPlano v = window.view();
   v.XMaximo = window.store(half);
   v.YMaximo = window.store(half);
   v.XMinimo = -v.XMaximo;
   v.YMinimo = -v.YMaximo;
+  // A view the window cannot hold is never stored: every later preparation of
+  // the window ("Apagar", a new background, the next exercise) would fail on it.
+  exigirQueCaiba(window, v);
+  window.view() = v;
 }
 
 void ReporJanela(PlaneWindow& window) {

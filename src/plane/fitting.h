@@ -7,8 +7,9 @@
 
 namespace tarvelos::plane {
 
-// Sets the view to -half..half on both axes, stored as the page stores it
-// (`half` beyond single precision raises an overflow on single-precision pages).
+// Sets the view to -half..half on both axes, stored as the page stores it.
+// A view that the page's precision or the window cannot hold raises the
+// overflow error and leaves the view as it was.
 void definirVista(PlaneWindow& window, double half);
 
 // The default view, -12..12, and a freshly prepared window (`ReporJanela`).

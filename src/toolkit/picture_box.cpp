@@ -84,13 +84,36 @@ void PictureBox::setScalePixels() {
   height_ = static_cast<float>(image_.height());
 }
 
+namespace {
+
+struct SingleScale {
+  float left, top, width, height;
+};
+
+// The corners as the box holds them; raises the overflow error when they or the
+// width and height between them leave single precision.
+SingleScale singleScale(double left, double top, double right, double bottom) {
+  const float l = toSingle(left);
+  const float t = toSingle(top);
+  return {l, t, toSingle(static_cast<double>(toSingle(right)) - l),
+          toSingle(static_cast<double>(toSingle(bottom)) - t)};
+}
+
+}  // namespace
+
 void PictureBox::setScale(double left, double top, double right, double bottom) {
+  // Checked whole before anything changes: a scale refused leaves the old one.
+  const SingleScale s = singleScale(left, top, right, bottom);
   followSize();
   pixelScale_ = false;
-  left_ = toSingle(left);
-  top_ = toSingle(top);
-  width_ = toSingle(static_cast<double>(toSingle(right)) - left_);
-  height_ = toSingle(static_cast<double>(toSingle(bottom)) - top_);
+  left_ = s.left;
+  top_ = s.top;
+  width_ = s.width;
+  height_ = s.height;
+}
+
+void PictureBox::checkScale(double left, double top, double right, double bottom) {
+  singleScale(left, top, right, bottom);
 }
 
 QPointF PictureBox::toDevice(double x, double y) const {

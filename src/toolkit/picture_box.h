@@ -53,8 +53,11 @@ class PictureBox : public QWidget {
   // Pixel scale: the user coordinates are the interior's pixels.
   void setScalePixels();
   // A user scale by its upper-left and lower-right corners (y may grow upwards).
-  // The corners are held in single precision.
+  // The corners are held in single precision: corners beyond it raise the
+  // overflow error and leave the scale as it was.
   void setScale(double left, double top, double right, double bottom);
+  // Raises that error, changing nothing, when setScale would.
+  static void checkScale(double left, double top, double right, double bottom);
   double scaleLeft() const { return left_; }
   double scaleTop() const { return top_; }
   double scaleWidth() const { return width_; }

@@ -209,14 +209,35 @@ INSTANTIATE_TEST_SUITE_P(Data, Fitting,
                          ::testing::Values(FitCase{{3, 11, -3, -11}, 12}, FitCase{{3, 11.5, -3, -11.5}, 12.5},
                                            FitCase{{-30, 2, 0, 0}, 31}, FitCase{{0, 0, 0, 0}, 12}));
 
-TEST(Fitting, BoundsBeyondSinglePrecisionAreAnOverflow) {
-  Window w;
-  try {
-    AjustarJanela(w.window, 1e39);
-    FAIL() << "no error";
-  } catch (const tarvelos::InterpreterError& e) {
-    EXPECT_EQ(e.number(), 6);
+TEST(Fitting, AViewTheWindowCannotHoldIsAnOverflowAndIsNotKept) {
+  // 2e38 fits a float, but not the scale's width around it; 1e38 fits both.
+  const struct {
+    AxesKind kind;
+    double m;
+  } cases[] = {{AxesKind::Standard, 1e39}, {AxesKind::Standard, 2e38}, {AxesKind::Trigonometric, 1e39},
+               {AxesKind::Trigonometric, 2e38}, {AxesKind::Trigonometric, 1e300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m);
+    Window w(c.kind);
+    ReporJanela(w.window);
+    const VistaDoPlano before = w.view;
+    try {
+      AjustarJanela(w.window, c.m);
+      ADD_FAILURE() << "no error";
+    } catch (const tarvelos::InterpreterError& e) {
+      EXPECT_EQ(e.number(), 6);
+    }
+    EXPECT_EQ(w.view.XMaximo, before.XMaximo);
+    EXPECT_EQ(w.view.YMinimo, before.YMinimo);
+    EXPECT_EQ(w.view.MargemX, before.MargemX);
+    EXPECT_FLOAT_EQ(w.box.scaleLeft(), -12.96f);
+    PrepararJanela(w.window);  // the next preparation draws the standard plane
+    EXPECT_FLOAT_EQ(w.box.scaleLeft(), -12.96f);
   }
+  Window w(AxesKind::Trigonometric);
+  definirVista(w.window, 1e38);
+  PrepararJanela(w.window);
+  EXPECT_FLOAT_EQ(w.box.scaleLeft(), -1.08e38f);
 }
 
 TEST(DesenharComplexo, PointProjectionsAndVectorInOneColour) {

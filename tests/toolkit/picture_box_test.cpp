@@ -56,6 +56,13 @@ TEST(PictureBox, ScaleBeyondSinglePrecisionIsAnOverflow) {
   } catch (const tarvelos::InterpreterError& e) {
     EXPECT_EQ(e.number(), 6);
   }
+  // Corners that fit, a width that does not: refused whole, the old scale stays.
+  EXPECT_THROW(b.box.setScale(-2e38, 2e38, 2e38, -2e38), tarvelos::InterpreterError);
+  EXPECT_THROW(PictureBox::checkScale(-2e38, 2e38, 2e38, -2e38), tarvelos::InterpreterError);
+  EXPECT_NO_THROW(PictureBox::checkScale(-1e38, 1e38, 1e38, -1e38));
+  EXPECT_FLOAT_EQ(b.box.scaleLeft(), -12.96f);
+  EXPECT_FLOAT_EQ(b.box.scaleWidth(), 25.92f);
+  EXPECT_EQ(b.box.toPixel(0, 0), QPoint(314, 314));
 }
 
 TEST(PictureBox, WidePointIsARoundDotAndWidePenDrawsSolid) {

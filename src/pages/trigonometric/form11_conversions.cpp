@@ -32,8 +32,6 @@ void Form11::calcular21() {
       EscritaNoZkapa escrita(Zkapa, kapa);
       conversao = trig::converterEmAlgebrica(kapa, ex.equacao(), estado_, caixas);
     }
-    escrever(Resultado3, QString::fromStdString(conversao.texto));
-
     // The bounds follow the modulus in every case; the plane is drawn again
     // only when they leave 2..12.
     const double metade = intFloor(conversao.numero.r + 1);
@@ -44,6 +42,8 @@ void Form11::calcular21() {
     circulo(conversao.numero.r, 9);
     segmento(conversao.numero, 12, 1);
     ponto(conversao.numero, 12);
+    // Written last: a drawing that fails shows its error box beside no result.
+    escrever(Resultado3, QString::fromStdString(conversao.texto));
     estado_.marcas.baixar(10);
   });
 }
@@ -62,12 +62,11 @@ void Form11::calcular22() {
       EscritaNoZkapa escrita(Zkapa, kapa);
       conversao = trig::converterEmTrigonometrica(kapa, ex.equacao(), estado_);
     }
-    escrever(Resultado1, QString::fromStdString(conversao.texto));
-
     aplicarRegraDaVista(conversao.modulo);
     circulo(conversao.modulo, 9);
     segmento(conversao.a, conversao.b, 12, 1);
     ponto(conversao.a, conversao.b, 12);
+    escrever(Resultado1, QString::fromStdString(conversao.texto));
     estado_.marcas.baixar(10);
   });
 }

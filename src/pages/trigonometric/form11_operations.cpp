@@ -46,10 +46,10 @@ void Form11::operar(int numero, bool quociente, QLineEdit* z1, QLineEdit* z2, QL
     segmento(op.z2, 10, 2);
 
     if (calcular) {
-      escrever(resultado, QString::fromStdString(op.texto));
       circulo(op.resultado.r, 12);
       ponto(op.resultado, 12);
       segmento(op.resultado, 12, 2);
+      escrever(resultado, QString::fromStdString(op.texto));
     }
     estado_.marcas.baixar();
   });

@@ -80,14 +80,14 @@ void Form11::dados26() {
     numeroNoCirculo(raizes.z, 9);
     if (calcular) {
       circulo(raizes.rho, 12);
+      for (double angulo : raizes.angulos) {
+        ponto({raizes.rho, angulo}, 12);
+        segmento({raizes.rho, angulo}, 12, 2);
+      }
       for (std::size_t k = 0; k < raizes.textos.size(); ++k) {
         QLineEdit* caixa = ResultadoR[k + 1];
         escrever(caixa, QString::fromStdString(raizes.textos[k]));
         caixa->show();
-      }
-      for (double angulo : raizes.angulos) {
-        ponto({raizes.rho, angulo}, 12);
-        segmento({raizes.rho, angulo}, 12, 2);
       }
     }
     estado_.marcas.baixar(10);
