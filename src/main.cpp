@@ -6,11 +6,12 @@
 #include "shell/program_icon.h"
 #include "shell/start_page.h"
 #include "shell/window_setup.h"
+#include "toolkit/application.h"
 #include "toolkit/desktop.h"
 #include "toolkit/fonts.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tarvelos::toolkit::Aplicacao app(argc, argv);
   tarvelos::shell::ajustarAoEcra();
   tarvelos::toolkit::installProgramFont(app);
   tarvelos::toolkit::installDesktopConventions(app);
