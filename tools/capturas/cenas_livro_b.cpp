@@ -96,14 +96,14 @@ CENA("produto-dois") {
 CENA("produto-metodo1") {
   Pagina p("Form1");
   for (const char* b : {"Prod1", "Prod2", "Prod3", "Prod4", "Prod5"}) p.premir(b);
-  return partePlano(p.controlo("Picture1"), 12, -3, 5, -1, 7);
+  return partePlano(p.controlo("Picture1"), 12, -2.6, 5, -1, 6.6);
 }
 
 // Method 2, the five steps on the defaults.
 CENA("produto-metodo2") {
   Pagina p("Form1");
   for (const char* b : {"ProdA", "ProdB", "ProdC", "ProdD", "ProdE"}) p.premir(b);
-  return partePlano(p.controlo("Picture1"), 12, -1.1, 3.2, -0.8, 8.6);
+  return partePlano(p.controlo("Picture1"), 12, -1.45, 3.2, -0.8, 8.6);
 }
 
 // ---- POTÊNCIAS DE NÚMEROS TARVELOS --------------------------------------------
