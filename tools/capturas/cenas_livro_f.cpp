@@ -35,11 +35,11 @@ void passosDoProduto(Pagina& p, bool metodo2, int passos, const QString& z1 = QS
     p.premir(metodo2 ? QStringLiteral("Prod%1").arg(QChar('A' + k - 1)) : QStringLiteral("Prod%1").arg(k));
 }
 
-// The default factors 2+i and 2+2i: everything lies in -4..6.5 x -1.5..8.5.
+// The default factors 2+i and 2+2i: everything lies in -4.5..6.5 x -1.5..8.5.
 QImage produtoPorOmissao(bool metodo2, int passos) {
   Pagina p(QStringLiteral("Form1"));
   passosDoProduto(p, metodo2, passos);
-  return recortePlano(p, -4, -1.5, 6.5, 8.5);
+  return recortePlano(p, -4.5, -1.5, 6.5, 8.5);
 }
 
 void passosDoQuociente(Pagina& p, int passos) {
@@ -95,7 +95,7 @@ CENA("com-produto1-outro-resultado") {
 CENA("com-produto1-outro") {
   Pagina p("Form1");
   passosDoProduto(p, false, 5, "3+i", "-1+2i");
-  return recortePlano(p, -6.5, -2.4, 4.5, 7.5);
+  return recortePlano(p, -6.8, -2.4, 4.5, 7.5);
 }
 
 // --- the product, method 2 ---------------------------------------------------
