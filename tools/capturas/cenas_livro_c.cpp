@@ -1,13 +1,21 @@
 // Pictures of the instructions pages on the roots page, the trigonometric
 // form page and the two viewers.
 
+#include <QApplication>
 #include <QPainter>
+#include <QWidget>
 
 #include "cena.h"
 
 namespace tarvelos::capturas {
 
 namespace {
+
+// The page as it shows after a click on a button: no text cursor blinking in
+// the box that had the focus.
+void semCursor() {
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+}
 
 // Pixels of a control at the standard size: 15 twips each.
 int px(int twips) { return twips / 15; }
@@ -77,6 +85,7 @@ QImage quadroDasRaizes(const Pagina& p, int topo) { return p.zona(9600, topo, 55
 CENA("raizes-18") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar18"));
+  semCursor();
   return juntarLadoALado({quadroDasRaizes(p, 120), desenho(p, 0.62, 180)});
 }
 
@@ -96,6 +105,7 @@ CENA("raizes-19") {
 CENA("raizes-20") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar20"));
+  semCursor();
   return juntarLadoALado({quadroDasRaizes(p, 7140), parteDoDesenho(p, 0.30, 0.24, 0.65, 0.50, 180)});
 }
 
@@ -121,6 +131,7 @@ CENA("trig-conversao") {
   const QImage quadros =
       empilhar({faixas(p.controlo(QStringLiteral("FrameTrigonometricaEmAlgebrica")), bandas),
                 faixas(p.controlo(QStringLiteral("FrameAlgebricaEmTrigonometrica")), bandas)});
+  semCursor();
   return juntarLadoALado({quadros, desenho(p, 0.76, quadros.height())});
 }
 
@@ -129,6 +140,7 @@ CENA("trig-produto") {
   p.escolherSeparador(QStringLiteral("Produto"));
   p.premir(QStringLiteral("Continuar23"));
   const QImage quadro = faixas(p.controlo(QStringLiteral("FrameProduto")), {{0, 210}, {900, 1680}, {1980, 2760}, {3180, 4080}, {4680, 5190}});
+  semCursor();
   return juntarLadoALado({quadro, desenho(p, 0.58, 210)});
 }
 
@@ -137,6 +149,7 @@ CENA("trig-potencia") {
   p.escolherSeparador(QStringLiteral("Potência"));
   p.premir(QStringLiteral("Continuar25"));
   const QImage quadro = faixas(p.controlo(QStringLiteral("FramePotência")), {{0, 210}, {540, 1860}, {2580, 3480}, {4080, 4590}});
+  semCursor();
   return juntarLadoALado({quadro, desenho(p, 0.76, 210)});
 }
 
@@ -145,6 +158,7 @@ CENA("trig-raiz") {
   p.escolherSeparador(QStringLiteral("Raiz"));
   p.premir(QStringLiteral("Continuar26"));
   const QImage quadro = faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 4560}});
+  semCursor();
   return juntarLadoALado({quadro, desenho(p, 1.0, 210)});
 }
 

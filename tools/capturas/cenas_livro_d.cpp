@@ -55,6 +55,7 @@ CENA("regioes1-pagina") {
   p.premir("Command30");  // 5pi/6 < arg(z - (2-3i)) <= 7pi/6 in window 4
   p.premir("Command27");
   p.premir("Command46");
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
   return reduzir(p.inteira(), 420);
 }
 
@@ -114,6 +115,7 @@ CENA("regioes2-pagina") {
   p.premir("Command15");
   p.escolherNaLista("ImageCombo1", 2);  // vertical lines
   p.premir("Command14");
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
   return reduzir(p.inteira(), 460);
 }
 
