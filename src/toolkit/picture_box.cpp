@@ -314,19 +314,59 @@ void PictureBox::print(const QString& text, bool endLine) {
   const QFont font = currentFont();
   const QFontMetrics metrics(font);
   const QPoint at = toPixel(currentX_, currentY_);
-  QPainter painter;
-  beginPainter(painter);
-  painter.setFont(font);
-  painter.setPen(fore_);
-  painter.drawText(at.x(), at.y() + metrics.ascent(), text);
   const int advance = metrics.horizontalAdvance(text);
-  endPainter(painter, QRect(at.x() - 2, at.y() - 2, advance + 4, metrics.height() + 4));
+  const QRect touched(at.x() - 2, at.y() - 2, advance + 4, metrics.height() + 4);
+  if (mode_ == DrawMode::Copy) {
+    printSmoothed(text, font, QPoint(at.x(), at.y() + metrics.ascent()), touched);
+  } else {
+    QPainter painter;
+    beginPainter(painter);
+    painter.setFont(font);
+    painter.setPen(fore_);
+    painter.drawText(at.x(), at.y() + metrics.ascent(), text);
+    endPainter(painter, touched);
+  }
   if (endLine) {
     currentX_ = left_;
     currentY_ += metrics.height() * static_cast<double>(height_) / image_.height();
   } else {
     currentX_ += advance * static_cast<double>(width_) / image_.width();
   }
+}
+
+void PictureBox::printSmoothed(const QString& text, QFont font, QPoint baseline, const QRect& touched) {
+  // The small labels of the planes read only when smoothed. Each pixel takes
+  // the pen colour by the share of it that the letters cover, except where it
+  // is already that near the pen colour: a text written again over itself (the
+  // axes drawn once more) then leaves the picture as it was.
+  const QRect area = touched.adjusted(-2, -2, 2, 2).intersected(image_.rect());
+  if (area.isEmpty()) return;
+  QImage cover(area.size(), QImage::Format_ARGB32_Premultiplied);
+  cover.fill(Qt::transparent);
+  {
+    font.setStyleStrategy(QFont::PreferAntialias);
+    QPainter p(&cover);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(baseline - area.topLeft(), text);
+  }
+  const int fr = fore_.red(), fg = fore_.green(), fb = fore_.blue();
+  for (int y = 0; y < area.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(cover.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
+    for (int x = 0; x < area.width(); ++x) {
+      const int a = qAlpha(in[x]);
+      if (a == 0) continue;
+      const QRgb e = out[x];
+      const int er = qRed(e), eg = qGreen(e), eb = qBlue(e);
+      const int far = std::max({std::abs(er - fr), std::abs(eg - fg), std::abs(eb - fb)});
+      if (far * 255 <= (255 - a) * 255 + 128) continue;
+      auto mix = [a](int from, int to) { return from + ((to - from) * a + (to > from ? 127 : -127)) / 255; };
+      out[x] = qRgb(mix(er, fr), mix(eg, fg), mix(eb, fb));
+    }
+  }
+  update(area.translated(border_, border_));
 }
 
 void PictureBox::printNumber(double value, const QString& after, bool endLine) {

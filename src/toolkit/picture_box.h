@@ -160,6 +160,7 @@ class PictureBox : public QWidget {
   void endPainter(QPainter& painter, const QRect& touched);
   QPen strokePen(const QColor& colour) const;
   QFont currentFont() const;
+  void printSmoothed(const QString& text, QFont font, QPoint baseline, const QRect& touched);
   QPointF eventPosition(const QPointF& widgetPos) const;
   static int shiftState(Qt::KeyboardModifiers modifiers);
 

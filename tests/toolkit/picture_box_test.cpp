@@ -196,3 +196,28 @@ TEST(PictureBox, StrokesFromFarOutsideDrawTheirVisiblePartOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text is smoothed (some pixels between the pen colour and the background), and
+// writing it again over itself changes nothing, as the axes drawn once more.
+TEST(PictureBox, TextIsSmoothedAndWritingItAgainChangesNothing) {
+  Box b;
+  b.box.setFontName(QStringLiteral("MS Serif"));
+  b.box.setFontSize(6);
+  b.box.setCurrentPosition(0, 0);
+  b.box.print(QStringLiteral("-8 "));
+  const QImage once = b.box.image();
+  int between = 0;
+  for (int y = 0; y < once.height(); ++y)
+    for (int x = 0; x < once.width(); ++x) {
+      const QRgb p = once.pixel(x, y) | 0xff000000u;
+      if (p != qRgb(255, 255, 255) && p != qRgb(0, 0, 0)) ++between;
+    }
+  EXPECT_GT(between, 0);
+  b.box.setCurrentPosition(0, 0);
+  b.box.print(QStringLiteral("-8 "));
+  EXPECT_EQ(b.box.image(), once);
+}
+
+}  // namespace

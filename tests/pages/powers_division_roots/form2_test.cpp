@@ -1,6 +1,8 @@
 // The powers page: powers of i, of a pure imaginary and of a complex number.
 
 #include <QGroupBox>
+#include <algorithm>
+#include <cstdlib>
 #include <QToolButton>
 
 #include "page_fixture.h"
@@ -21,12 +23,17 @@ class Powers : public PdrPageTest<Form2> {
   }
   // Ink of a colour in the place where a value printed at p pixels across and
   // q pixels up from (x, y) would stand.
+  // The text is smoothed: a pixel is of its ink when it is mostly of its colour.
+  static bool inkOf(QRgb pixel, QRgb colour) {
+    return std::max({std::abs(qRed(pixel) - qRed(colour)), std::abs(qGreen(pixel) - qGreen(colour)),
+                     std::abs(qBlue(pixel) - qBlue(colour))}) < 100;
+  }
   int printedInk(double x, int p, double y, int q, QRgb colour) const {
     const QPoint c = box().toPixel(x, y);
     int n = 0;
     for (int dy = 0; dy < 12; ++dy)
       for (int dx = 0; dx < 22; ++dx)
-        if ((box().image().pixel(c.x() + p + dx, c.y() - q + dy) | 0xff000000u) == colour) ++n;
+        if (inkOf(box().image().pixel(c.x() + p + dx, c.y() - q + dy), colour)) ++n;
     return n;
   }
 };

@@ -126,7 +126,9 @@ TEST_F(Form4Test, TranslationDrawsTheDataTheGridAndTheCarriedVector) {
   // A view of 20 or more: no grid at all.
   run({{"Ztrês", "20+i"}, {"Número", "2"}}, QStringLiteral("Dados13"));
   EXPECT_NEAR(viewEnd(), 23, 1e-4);
-  EXPECT_EQ(tarvelos::testing::countColour(box().image(), tarvelos::toolkit::paletteRgb(8)), 0);
+  // A grid line would run across the window; the smoothed labels have a few
+  // pixels of that grey of their own.
+  EXPECT_LT(tarvelos::testing::countColour(box().image(), tarvelos::toolkit::paletteRgb(8)), 60);
 }
 
 // --- the symmetric and the conjugate ---------------------------------------------------
