@@ -1,6 +1,7 @@
 #include "pages/common/exercise_page.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 #include "pages/common/layout.h"
 #include "pages/common/results.h"
@@ -37,6 +38,21 @@ void PaginaDeExercicios::exercicio(int numero, QWidget* resultado, const EstiloD
     plane::ReporJanela(*janela_);
     corpo(ex, calcular);
   });
+}
+
+void PaginaDeExercicios::botoesDoQuadro(QWidget* moldura, int numero, const LugaresDosBotoes& em, int apagar,
+                                        const QString& copiar, std::function<void()> dados,
+                                        const QString& dicaCalcular) {
+  connect(botaoDados(moldura, QStringLiteral("Dados%1").arg(numero), em.dados.x(), em.dados.y(), em.lado),
+          &QToolButton::clicked, this, dados);
+  if (em.calcular)
+    connect(botaoCalcular(moldura, QStringLiteral("Continuar%1").arg(numero), em.calcular->x(), em.calcular->y(),
+                          dicaCalcular, em.lado),
+            &QToolButton::clicked, this, [numero, dados] { pedirCalculo(numero, dados); });
+  connect(botaoApagar(moldura, apagar, em.apagar.x(), em.apagar.y(), em.lado), &QToolButton::clicked, this,
+          [this, apagar] { Apagar(apagar); });
+  connect(botaoCopiar(moldura, copiar, em.copiar.x(), em.copiar.y(), em.lado), &QToolButton::clicked, this,
+          [this] { Copiar(); });
 }
 
 void PaginaDeExercicios::Copiar() { plane::CopiarGrafico(*Picture1); }

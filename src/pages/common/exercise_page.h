@@ -3,16 +3,29 @@
 // product, powers, division and roots pages. The page's title, its drawing window
 // and the view over it are set up here; each page builds its frames on area().
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "pages/common/exercise.h"
+#include "pages/common/layout.h"
 #include "plane/plane_window.h"
 #include "shell/page_window.h"
 #include "toolkit/controls.h"
 
 namespace tarvelos::pages {
+
+// Where the picture buttons of a frame sit (twips); a frame whose own
+// buttons compute has no "Calcular".
+struct LugaresDosBotoes {
+  QPoint dados;
+  std::optional<QPoint> calcular;
+  QPoint apagar;
+  QPoint copiar;
+  int lado = kLadoDoBotao;
+};
 
 class PaginaDeExercicios : public shell::PageWindow {
  public:
@@ -22,6 +35,9 @@ class PaginaDeExercicios : public shell::PageWindow {
 
   // "Copiar" of every frame: the drawing onto the clipboard.
   void Copiar();
+  // "Apagar(indice)": the window back to the bare plane and the result of the
+  // pressed button's frame emptied.
+  virtual void Apagar(int indice) = 0;
 
  protected:
   // The title at its place, its text centred; the window "Picture1" at (60,
@@ -40,7 +56,24 @@ class PaginaDeExercicios : public shell::PageWindow {
   void exercicio(int numero, QWidget* resultado, const EstiloDeAviso& estilo,
                  const std::function<void(Execucao&, bool calcular)>& corpo);
 
+  // The picture buttons of exercise `numero`'s frame: "Dados" runs `dados`,
+  // "Calcular" asks for the result and then runs it, "Apagar(apagar)" and
+  // "Copiar" (named `copiar`) act on the page's window.
+  void botoesDoQuadro(QWidget* moldura, int numero, const LugaresDosBotoes& em, int apagar, const QString& copiar,
+                      std::function<void()> dados, const QString& dicaCalcular = {});
+
   toolkit::PictureBox* Picture1 = nullptr;
+
+  // The numbers of the exercise last run; the page's exercises and its step
+  // rows read them as they stand.
+  double ParteRealZ1 = 0;
+  double ParteImaginariaZ1 = 0;
+  double ParteRealZ2 = 0;
+  double ParteImaginariaZ2 = 0;
+  double ParteRealResultado = 0;
+  double ParteImaginariaResultado = 0;
+  QString TextoResultado;
+
   plane::VistaDoPlano vista_;
   std::unique_ptr<plane::PlaneWindow> janela_;
 };

@@ -30,13 +30,8 @@ void Form2::construirMoldura1() {
   rotuloAzul(f, QStringLiteral("Label4"), QStringLiteral("Resultado:"), 660, 1980);
   Resultado1 = rotuloDeResultado(f, QStringLiteral("Resultado1"), {1560, 1920, 1695, 285});
 
-  connect(botaoDados(f, QStringLiteral("Dados1"), 3660, 300), &QToolButton::clicked, this,
-          [this] { Dados1(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar1"), 4500, 300, kDicaCalcularJunta),
-          &QToolButton::clicked, this, [this] { pedirCalculo(1, [this] { Dados1(); }); });
-  connect(botaoApagar(f, 4, 3660, 1380), &QToolButton::clicked, this, [this] { Apagar(4); });
-  connect(botaoCopiar(f, QStringLiteral("Command1"), 4500, 1380), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 1, {{3660, 300}, QPoint(4500, 300), {3660, 1380}, {4500, 1380}}, 4,
+                 QStringLiteral("Command1"), [this] { Dados1(); }, kDicaCalcularJunta);
 }
 
 void Form2::construirMoldura2() {
@@ -52,13 +47,8 @@ void Form2::construirMoldura2() {
   rotuloAzul(f, QStringLiteral("Label8"), QStringLiteral("Resultado:"), 660, 2460);
   Resultado2 = rotuloDeResultado(f, QStringLiteral("Resultado2"), {1560, 2415, 1695, 285});
 
-  connect(botaoDados(f, QStringLiteral("Dados2"), 3660, 300), &QToolButton::clicked, this,
-          [this] { Dados2(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar2"), 4500, 300, kDicaCalcularJunta),
-          &QToolButton::clicked, this, [this] { pedirCalculo(2, [this] { Dados2(); }); });
-  connect(botaoApagar(f, 0, 3660, 1680), &QToolButton::clicked, this, [this] { Apagar(0); });
-  connect(botaoCopiar(f, QStringLiteral("Command2"), 4500, 1680), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 2, {{3660, 300}, QPoint(4500, 300), {3660, 1680}, {4500, 1680}}, 0,
+                 QStringLiteral("Command2"), [this] { Dados2(); }, kDicaCalcularJunta);
 }
 
 void Form2::construirMoldura3() {
@@ -74,13 +64,8 @@ void Form2::construirMoldura3() {
   rotuloAzul(f, QStringLiteral("Label12"), QStringLiteral("Resultado:"), 660, 2820);
   Resultado3 = rotuloDeResultado(f, QStringLiteral("Resultado3"), {1560, 2775, 1695, 285});
 
-  connect(botaoDados(f, QStringLiteral("Dados3"), 3660, 300), &QToolButton::clicked, this,
-          [this] { Dados3(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar3"), 4500, 300, kDicaCalcularJunta),
-          &QToolButton::clicked, this, [this] { pedirCalculo(3, [this] { Dados3(); }); });
-  connect(botaoApagar(f, 1, 4500, 1350), &QToolButton::clicked, this, [this] { Apagar(1); });
-  connect(botaoCopiar(f, QStringLiteral("Command3"), 4500, 2400), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 3, {{3660, 300}, QPoint(4500, 300), {4500, 1350}, {4500, 2400}}, 1,
+                 QStringLiteral("Command3"), [this] { Dados3(); }, kDicaCalcularJunta);
 }
 
 void Form2::carregar() { carregarJanela(false); }

@@ -26,7 +26,7 @@ class Form2 : public PaginaDeExercicios {
   void Dados1();
   void Dados2();
   void Dados3();
-  void Apagar(int indice);
+  void Apagar(int indice) override;
 
  private:
   void construirMoldura1();
@@ -47,13 +47,8 @@ class Form2 : public PaginaDeExercicios {
   QLabel* Resultado3 = nullptr;
 
   // The numbers of the last exercise run; the three exercises share them.
-  double ParteRealZ1 = 0;
-  double ParteImaginariaZ1 = 0;
   double ValorDoExpoente = 0;
   double PotenciaDeB = 0;
-  double ParteRealResultado = 0;
-  double ParteImaginariaResultado = 0;
-  QString TextoResultado;
 };
 
 }  // namespace tarvelos::pages

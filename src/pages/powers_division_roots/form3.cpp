@@ -37,13 +37,8 @@ void Form3::construirMoldura8() {
   rotuloAzul(f, QStringLiteral("Label5"), QStringLiteral("Resultado:"), 540, 1440);
   Resultado1 = rotuloDeResultado(f, QStringLiteral("Resultado1"), {1440, 1395, 1635, 285});
 
-  connect(botaoDados(f, QStringLiteral("Dados8"), 3660, 180), &QToolButton::clicked, this,
-          [this] { Dados8(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar8"), 4500, 180, kDicaCalcular),
-          &QToolButton::clicked, this, [this] { pedirCalculo(8, [this] { Dados8(); }); });
-  connect(botaoApagar(f, 4, 3660, 1020), &QToolButton::clicked, this, [this] { Apagar(4); });
-  connect(botaoCopiar(f, QStringLiteral("Command1"), 4500, 1020), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 8, {{3660, 180}, QPoint(4500, 180), {3660, 1020}, {4500, 1020}}, 4,
+                 QStringLiteral("Command1"), [this] { Dados8(); }, kDicaCalcular);
 }
 
 void Form3::construirMoldura9() {
@@ -60,13 +55,8 @@ void Form3::construirMoldura9() {
   rotuloAzul(f, QStringLiteral("Label10"), QStringLiteral("Resultado:"), 600, 1485);
   Resultado2 = rotuloDeResultado(f, QStringLiteral("Resultado2"), {1500, 1440, 1635, 285});
 
-  connect(botaoDados(f, QStringLiteral("Dados9"), 3660, 180), &QToolButton::clicked, this,
-          [this] { Dados9(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar9"), 4500, 180, kDicaCalcular),
-          &QToolButton::clicked, this, [this] { pedirCalculo(9, [this] { Dados9(); }); });
-  connect(botaoApagar(f, 3, 3660, 1020), &QToolButton::clicked, this, [this] { Apagar(3); });
-  connect(botaoCopiar(f, QStringLiteral("Command2"), 4500, 1020), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 9, {{3660, 180}, QPoint(4500, 180), {3660, 1020}, {4500, 1020}}, 3,
+                 QStringLiteral("Command2"), [this] { Dados9(); }, kDicaCalcular);
 }
 
 void Form3::construirMoldura10() {
@@ -86,11 +76,8 @@ void Form3::construirMoldura10() {
   rotuloAzul(f, QStringLiteral("Label14"), QStringLiteral("Resultado:"), 540, 1485);
   Resultado3 = rotuloDeResultado(f, QStringLiteral("Resultado3"), {1440, 1440, 1635, 285});
 
-  connect(botaoDados(f, QStringLiteral("Dados10"), 3660, 180), &QToolButton::clicked, this,
-          [this] { Dados10(); });
-  connect(botaoApagar(f, 2, 4500, 180), &QToolButton::clicked, this, [this] { Apagar(2); });
-  connect(botaoCopiar(f, QStringLiteral("Command4"), 4500, 1020), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 10, {{3660, 180}, std::nullopt, {4500, 180}, {4500, 1020}}, 2,
+                 QStringLiteral("Command4"), [this] { Dados10(); });
 }
 
 void Form3::construirMoldura11() {
@@ -123,13 +110,8 @@ void Form3::construirMoldura11() {
   rotuloAzul(f, QStringLiteral("Label22"), QStringLiteral("Resultado:"), 600, 2205);
   Resultado4 = rotuloDeResultado(f, QStringLiteral("Resultado4"), {1500, 2160, 1635, 285});
 
-  connect(botaoDados(f, QStringLiteral("Dados11"), 3660, 180), &QToolButton::clicked, this,
-          [this] { Dados11(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar11"), 4500, 180, kDicaCalcular),
-          &QToolButton::clicked, this, [this] { pedirCalculo(11, [this] { Dados11(); }); });
-  connect(botaoApagar(f, 1, 4500, 960), &QToolButton::clicked, this, [this] { Apagar(1); });
-  connect(botaoCopiar(f, QStringLiteral("Command5"), 4500, 1740), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 11, {{3660, 180}, QPoint(4500, 180), {4500, 960}, {4500, 1740}}, 1,
+                 QStringLiteral("Command5"), [this] { Dados11(); }, kDicaCalcular);
 }
 
 void Form3::construirMoldura12() {
@@ -142,13 +124,8 @@ void Form3::construirMoldura12() {
   rotuloAzul(f, QStringLiteral("Label24"), QStringLiteral("Resultado:"), 600, 1365);
   Resultado5 = rotuloDeResultado(f, QStringLiteral("Resultado5"), {1500, 1320, 1635, 285});
 
-  connect(botaoDados(f, QStringLiteral("Dados12"), 3660, 180), &QToolButton::clicked, this,
-          [this] { Dados12(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar12"), 4500, 180, kDicaCalcular),
-          &QToolButton::clicked, this, [this] { pedirCalculo(12, [this] { Dados12(); }); });
-  connect(botaoApagar(f, 0, 3660, 1020), &QToolButton::clicked, this, [this] { Apagar(0); });
-  connect(botaoCopiar(f, QStringLiteral("Command7"), 4500, 960), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 12, {{3660, 180}, QPoint(4500, 180), {3660, 1020}, {4500, 960}}, 0,
+                 QStringLiteral("Command7"), [this] { Dados12(); }, kDicaCalcular);
 }
 
 void Form3::carregar() {

@@ -39,7 +39,7 @@ class Form3 : public PaginaDeExercicios {
   void Div3();
   void Div4();
   void Div5();
-  void Apagar(int indice);
+  void Apagar(int indice) override;
 
  private:
   void construirMoldura8();
@@ -74,15 +74,6 @@ class Form3 : public PaginaDeExercicios {
   QLabel* Resultado4 = nullptr;
   QLabel* Resultado5 = nullptr;
   SequenciaDePassos passos_;  // Div1 to Div5
-
-  // The numbers of the exercise last run; all five exercises and the steps share them.
-  double ParteRealZ1 = 0;
-  double ParteImaginariaZ1 = 0;
-  double ParteRealZ2 = 0;
-  double ParteImaginariaZ2 = 0;
-  double ParteRealResultado = 0;
-  double ParteImaginariaResultado = 0;
-  QString TextoResultado;
 };
 
 }  // namespace tarvelos::pages

@@ -67,13 +67,8 @@ void Form5::construirMoldura18() {
   Text1->setReadOnly(true);
   Resultado1 = rotulosDasRaizes(f, QStringLiteral("Resultado1"));
 
-  connect(botaoDados(f, QStringLiteral("Dados18"), 3720, 180), &QToolButton::clicked, this,
-          [this] { Dados18(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar18"), 4500, 180, kDicaCalcularJunta),
-          &QToolButton::clicked, this, [this] { pedirCalculo(18, [this] { Dados18(); }); });
-  connect(botaoApagar(f, 0, 3720, 960), &QToolButton::clicked, this, [this] { Apagar(0); });
-  connect(botaoCopiar(f, QStringLiteral("Command1"), 4500, 960), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 18, {{3720, 180}, QPoint(4500, 180), {3720, 960}, {4500, 960}}, 0,
+                 QStringLiteral("Command1"), [this] { Dados18(); }, kDicaCalcularJunta);
 }
 
 void Form5::construirMoldura19() {
@@ -89,13 +84,8 @@ void Form5::construirMoldura19() {
   rotuloAzul(f, QStringLiteral("Label4"), QStringLiteral("(forma  bi)"), 2040, 1740);
   Resultado2 = rotulosDasRaizes(f, QStringLiteral("Resultado2"));
 
-  connect(botaoDados(f, QStringLiteral("Dados19"), 3720, 180), &QToolButton::clicked, this,
-          [this] { Dados19(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar19"), 4500, 180, kDicaCalcularJunta),
-          &QToolButton::clicked, this, [this] { pedirCalculo(19, [this] { Dados19(); }); });
-  connect(botaoApagar(f, 1, 3720, 960), &QToolButton::clicked, this, [this] { Apagar(1); });
-  connect(botaoCopiar(f, QStringLiteral("Command2"), 4500, 960), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 19, {{3720, 180}, QPoint(4500, 180), {3720, 960}, {4500, 960}}, 1,
+                 QStringLiteral("Command2"), [this] { Dados19(); }, kDicaCalcularJunta);
 }
 
 void Form5::construirMoldura20() {
@@ -111,13 +101,8 @@ void Form5::construirMoldura20() {
   rotuloAzul(f, QStringLiteral("Label7"), QStringLiteral("(forma a + bi)"), 1860, 1680);
   Resultado = rotulosDasRaizes(f, QStringLiteral("Resultado"));
 
-  connect(botaoDados(f, QStringLiteral("Dados20"), 3720, 180), &QToolButton::clicked, this,
-          [this] { Dados20(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar20"), 4500, 180, kDicaCalcularJunta),
-          &QToolButton::clicked, this, [this] { pedirCalculo(20, [this] { Dados20(); }); });
-  connect(botaoApagar(f, 2, 3720, 960), &QToolButton::clicked, this, [this] { Apagar(2); });
-  connect(botaoCopiar(f, QStringLiteral("Command3"), 4550, 960), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 20, {{3720, 180}, QPoint(4500, 180), {3720, 960}, {4550, 960}}, 2,
+                 QStringLiteral("Command3"), [this] { Dados20(); }, kDicaCalcularJunta);
 }
 
 void Form5::carregar() { carregarJanela(false); }

@@ -27,7 +27,7 @@ class Form5 : public PaginaDeExercicios {
   void Dados18();
   void Dados19();
   void Dados20();
-  void Apagar(int indice);
+  void Apagar(int indice) override;
 
  private:
   using Rotulos = std::array<QLabel*, 9>;
@@ -51,8 +51,6 @@ class Form5 : public PaginaDeExercicios {
   Rotulos Resultado2{};
   Rotulos Resultado{};
 
-  double ParteRealZ1 = 0;
-  double ParteImaginariaZ1 = 0;
   double MaiorComponente = 0;
 };
 

@@ -65,13 +65,8 @@ void Form1::construirProdutoPorReal() {
   dica(f, QStringLiteral("(número real)"), Numero);
   Resultado1 = caixaDeResultado(f, QStringLiteral("Resultado1"), 1740, 1380);
 
-  connect(botaoDados(f, QStringLiteral("Dados4"), 3720, 240), &QToolButton::clicked, this,
-          [this] { Dados4(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar4"), 4500, 240, kDicaCalcular), &QToolButton::clicked, this,
-          [this] { pedirCalculo(4, [this] { Dados4(); }); });
-  connect(botaoApagar(f, 4, 3720, 1080), &QToolButton::clicked, this, [this] { Apagar(4); });
-  connect(botaoCopiar(f, QStringLiteral("Command1"), 4500, 1080), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 4, {{3720, 240}, QPoint(4500, 240), {3720, 1080}, {4500, 1080}}, 4,
+                 QStringLiteral("Command1"), [this] { Dados4(); }, kDicaCalcular);
 }
 
 void Form1::construirProdutoPorI() {
@@ -85,11 +80,8 @@ void Form1::construirProdutoPorI() {
   botoesDePotenciaDeI(f, {1560, 2220, 2820, 3390}, 960, [this](int k) { potenciaDeI(k); });
   Resultado2 = caixaDeResultado(f, QStringLiteral("Resultado2"), 1860, 1470);
 
-  connect(botaoDados(f, QStringLiteral("Dados5"), 3720, 180), &QToolButton::clicked, this,
-          [this] { Dados5(); });
-  connect(botaoApagar(f, 2, 4500, 180), &QToolButton::clicked, this, [this] { Apagar(2); });
-  connect(botaoCopiar(f, QStringLiteral("Command2"), 4500, 1020), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 5, {{3720, 180}, std::nullopt, {4500, 180}, {4500, 1020}}, 2,
+                 QStringLiteral("Command2"), [this] { Dados5(); });
 }
 
 void Form1::construirProdutoPorImaginarioPuro() {
@@ -105,13 +97,8 @@ void Form1::construirProdutoPorImaginarioPuro() {
   dica(f, QStringLiteral("(imaginário puro)"), Zquatro);
   Resultado3 = caixaDeResultado(f, QStringLiteral("Resultado3"), 1500, 1380);
 
-  connect(botaoDados(f, QStringLiteral("Dados6"), 3780, 180), &QToolButton::clicked, this,
-          [this] { Dados6(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar6"), 4500, 180, kDicaCalcular), &QToolButton::clicked, this,
-          [this] { pedirCalculo(6, [this] { Dados6(); }); });
-  connect(botaoApagar(f, 3, 3720, 1020), &QToolButton::clicked, this, [this] { Apagar(3); });
-  connect(botaoCopiar(f, QStringLiteral("Command3"), 4500, 1020), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 6, {{3780, 180}, QPoint(4500, 180), {3720, 1020}, {4500, 1020}}, 3,
+                 QStringLiteral("Command3"), [this] { Dados6(); }, kDicaCalcular);
 }
 
 void Form1::construirProdutoDeDois() {
@@ -143,13 +130,8 @@ void Form1::construirProdutoDeDois() {
   rotuloAzul(f, QString(), QStringLiteral("e não mude de opção antes de terminar)"), 1200, 2820);
   Resultado = caixaDeResultado(f, QStringLiteral("Resultado"), 1860, 3120);
 
-  connect(botaoDados(f, QStringLiteral("Dados7"), 3840, 180, 615), &QToolButton::clicked, this,
-          [this] { Dados7(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar7"), 4620, 180, kDicaCalcular, 615), &QToolButton::clicked,
-          this, [this] { pedirCalculo(7, [this] { Dados7(); }); });
-  connect(botaoApagar(f, 1, 4620, 840, 615), &QToolButton::clicked, this, [this] { Apagar(1); });
-  connect(botaoCopiar(f, QStringLiteral("Command5"), 4620, 2880, 615), &QToolButton::clicked, this,
-          [this] { Copiar(); });
+  botoesDoQuadro(f, 7, {{3840, 180}, QPoint(4620, 180), {4620, 840}, {4620, 2880}, 615}, 1,
+                 QStringLiteral("Command5"), [this] { Dados7(); }, kDicaCalcular);
 }
 
 void Form1::carregar() {

@@ -63,7 +63,7 @@ class Form1 : public PaginaDeExercicios {
   void darPasso(bool metodo2, int passo, const std::function<void(Caneta&)>& parte);
   void Prod(int passo);
   void ProdLetra(int passo);
-  void Apagar(int index);
+  void Apagar(int index) override;
 
   QLineEdit* Zum = nullptr;
   QLineEdit* Numero = nullptr;
@@ -79,15 +79,6 @@ class Form1 : public PaginaDeExercicios {
   // The rows of method 1 (Prod1..Prod5) and of method 2 (ProdA..ProdE).
   SequenciaDePassos passosN_;
   SequenciaDePassos passosL_;
-
-  // The numbers of the last exercise run; the later steps read them as they stand.
-  double ParteRealZ1 = 0;
-  double ParteImaginariaZ1 = 0;
-  double ParteRealZ2 = 0;
-  double ParteImaginariaZ2 = 0;
-  double ParteRealResultado = 0;
-  double ParteImaginariaResultado = 0;
-  QString TextoResultado;
 };
 
 }  // namespace tarvelos::pages::soma_produto

@@ -21,11 +21,8 @@ constexpr int kCaixaEsquerda = 660;
 constexpr int kCaixaLargura = 1395;
 constexpr int kCaixaAltura = 285;
 constexpr int kDica = 2160;
-constexpr int kBotaoEsquerda = 4020;
-constexpr int kBotaoDireita = 4635;
-constexpr int kBotaoCima = 240;
-constexpr int kBotaoBaixo = 900;
-constexpr int kBotao = 615;
+// Every frame has its four picture buttons at the same places.
+const LugaresDosBotoes kLugares{{4020, 240}, QPoint(4635, 240), {4020, 900}, {4635, 900}, 615};
 
 // The "z =" labels: 9.75 points, level with their box.
 const EstiloDoZ kEstiloDoZ{9.75, 6.75, kCaixaAltura, true};
@@ -65,14 +62,8 @@ void Form4::construirTranslacao() {
   rotuloAzul(f, QString(), QStringLiteral("imaginário puro)"), kDica, 870, true);
   Resultado1 = resultado(f, QStringLiteral("Resultado1"), 1260);
 
-  connect(botaoDados(f, QStringLiteral("Dados13"), kBotaoEsquerda, kBotaoCima, kBotao),
-          &QToolButton::clicked, this, [this] { Dados13(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar13"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
-          &QToolButton::clicked, this, [this] { pedirCalculo(13, [this] { Dados13(); }); });
-  connect(botaoApagar(f, 0, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
-          [this] { Apagar(0); });
-  connect(botaoCopiar(f, QStringLiteral("Command1"), kBotaoDireita, kBotaoBaixo, kBotao),
-          &QToolButton::clicked, this, [this] { Copiar(); });
+  botoesDoQuadro(f, 13, kLugares, 0,
+                 QStringLiteral("Command1"), [this] { Dados13(); }, kDicaCalcular);
 }
 
 void Form4::construirParalelogramo() {
@@ -96,14 +87,8 @@ void Form4::construirParalelogramo() {
   passosP_ = SequenciaDePassos(std::move(passos));
   Resultado2 = resultado(f, QStringLiteral("Resultado2"), 1680);
 
-  connect(botaoDados(f, QStringLiteral("Dados14"), kBotaoEsquerda, kBotaoCima, kBotao),
-          &QToolButton::clicked, this, [this] { Dados14(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar14"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
-          &QToolButton::clicked, this, [this] { pedirCalculo(14, [this] { Dados14(); }); });
-  connect(botaoApagar(f, 1, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
-          [this] { Apagar(1); });
-  connect(botaoCopiar(f, QStringLiteral("Command2"), kBotaoDireita, kBotaoBaixo, kBotao),
-          &QToolButton::clicked, this, [this] { Copiar(); });
+  botoesDoQuadro(f, 14, kLugares, 1,
+                 QStringLiteral("Command2"), [this] { Dados14(); }, kDicaCalcular);
 }
 
 void Form4::construirSimetrico() {
@@ -114,14 +99,8 @@ void Form4::construirSimetrico() {
   rotuloAzul(f, QString(), QStringLiteral("(forma a + bi)"), kDica, 450, true);
   Resultado3 = resultado(f, QStringLiteral("Resultado3"), 1080);
 
-  connect(botaoDados(f, QStringLiteral("Dados15"), kBotaoEsquerda, kBotaoCima, kBotao),
-          &QToolButton::clicked, this, [this] { Dados15(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar15"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
-          &QToolButton::clicked, this, [this] { pedirCalculo(15, [this] { Dados15(); }); });
-  connect(botaoApagar(f, 2, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
-          [this] { Apagar(2); });
-  connect(botaoCopiar(f, QStringLiteral("Command3"), kBotaoDireita, kBotaoBaixo, kBotao),
-          &QToolButton::clicked, this, [this] { Copiar(); });
+  botoesDoQuadro(f, 15, kLugares, 2,
+                 QStringLiteral("Command3"), [this] { Dados15(); }, kDicaCalcular);
 }
 
 void Form4::construirSubtraccao() {
@@ -145,14 +124,8 @@ void Form4::construirSubtraccao() {
   passosS_ = SequenciaDePassos(std::move(passos));
   Resultado4 = resultado(f, QStringLiteral("Resultado4"), 1920);
 
-  connect(botaoDados(f, QStringLiteral("Dados16"), kBotaoEsquerda, kBotaoCima, kBotao),
-          &QToolButton::clicked, this, [this] { Dados16(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar16"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
-          &QToolButton::clicked, this, [this] { pedirCalculo(16, [this] { Dados16(); }); });
-  connect(botaoApagar(f, 3, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
-          [this] { Apagar(3); });
-  connect(botaoCopiar(f, QStringLiteral("Command8"), kBotaoDireita, kBotaoBaixo, kBotao),
-          &QToolButton::clicked, this, [this] { Copiar(); });
+  botoesDoQuadro(f, 16, kLugares, 3,
+                 QStringLiteral("Command8"), [this] { Dados16(); }, kDicaCalcular);
 }
 
 void Form4::construirConjugado() {
@@ -163,14 +136,8 @@ void Form4::construirConjugado() {
   rotuloAzul(f, QString(), QStringLiteral("(forma a + bi)"), kDica, 450, true);
   Resultado6 = resultado(f, QStringLiteral("Resultado6"), 1080);
 
-  connect(botaoDados(f, QStringLiteral("Dados17"), kBotaoEsquerda, kBotaoCima, kBotao),
-          &QToolButton::clicked, this, [this] { Dados17(); });
-  connect(botaoCalcular(f, QStringLiteral("Continuar17"), kBotaoDireita, kBotaoCima, kDicaCalcular, kBotao),
-          &QToolButton::clicked, this, [this] { pedirCalculo(17, [this] { Dados17(); }); });
-  connect(botaoApagar(f, 4, kBotaoEsquerda, kBotaoBaixo, kBotao), &QToolButton::clicked, this,
-          [this] { Apagar(4); });
-  connect(botaoCopiar(f, QStringLiteral("Command9"), kBotaoDireita, kBotaoBaixo, kBotao),
-          &QToolButton::clicked, this, [this] { Copiar(); });
+  botoesDoQuadro(f, 17, kLugares, 4,
+                 QStringLiteral("Command9"), [this] { Dados17(); }, kDicaCalcular);
 }
 
 void Form4::carregar() {

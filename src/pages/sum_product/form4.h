@@ -57,7 +57,7 @@ class Form4 : public PaginaDeExercicios {
   // on when it ends; a later one moves the row on, then draws its part.
   void darPasso(const SequenciaDePassos& fila, int passo, QLabel* resultado,
                 const std::function<void(Execucao&)>& dados, const std::function<void(Caneta&)>& parte);
-  void Apagar(int index);
+  void Apagar(int index) override;
 
   QLineEdit* Ztres = nullptr;
   QLineEdit* Numero = nullptr;
@@ -76,15 +76,8 @@ class Form4 : public PaginaDeExercicios {
   SequenciaDePassos passosS_;
 
   // The numbers of the last exercise run; the step rows read them as they stand.
-  double ParteRealZ1 = 0;
-  double ParteImaginariaZ1 = 0;
-  double ParteRealZ2 = 0;
-  double ParteImaginariaZ2 = 0;
-  double ParteRealResultado = 0;
-  double ParteImaginariaResultado = 0;
   double ParteRealArredondada = 0;
   double ParteImaginariaArredondada = 0;
-  QString TextoResultado;
 };
 
 }  // namespace tarvelos::pages::soma_produto
