@@ -103,7 +103,7 @@ RegistoDeCena::RegistoDeCena(const char* nome, FazerCena fazer) {
   cenas().push_back({QString::fromUtf8(nome), std::move(fazer)});
 }
 
-Pagina::Pagina(const QString& formName) : formName_(formName) {
+Pagina::Pagina(const QString& formName, int paginaDasInstrucoes) : formName_(formName) {
   ambiente();
   shell::reiniciarEstado();
   if (formName == QLatin1String("Form8")) {
@@ -112,7 +112,7 @@ Pagina::Pagina(const QString& formName) : formName_(formName) {
     janela_ = inicial;
   } else if (formName == QLatin1String("Form7") || formName == QLatin1String("Form6")) {
     if (formName == QLatin1String("Form7"))
-      shell::mostrarInstrucoes(1);
+      shell::mostrarInstrucoes(paginaDasInstrucoes);
     else
       shell::mostrarComentarios();
     janela_ = janelaDoTopo(formName);
@@ -174,15 +174,18 @@ void Pagina::escolherNaLista(const QString& lista, int indice) {
 
 void Pagina::arrastar(const QString& janelaDeDesenho, QPointF de, QPointF para, int passos) {
   auto* caixa = procurar<toolkit::PictureBox>(janela_, janelaDeDesenho);
-  const QPoint inicio = caixa->toPixel(de.x(), de.y());
+  // The window's frame lies around its drawing: the pointer is on the widget.
+  const QPoint borda(caixa->borderWidth(), caixa->borderWidth());
+  const auto noEcra = [&](double x, double y) { return caixa->toPixel(x, y) + borda; };
+  const QPoint inicio = noEcra(de.x(), de.y());
   QTest::mousePress(caixa, Qt::LeftButton, Qt::NoModifier, inicio);
   for (int k = 1; k <= passos; ++k) {
     const double t = static_cast<double>(k) / passos;
-    const QPoint p = caixa->toPixel(de.x() + t * (para.x() - de.x()), de.y() + t * (para.y() - de.y()));
+    const QPoint p = noEcra(de.x() + t * (para.x() - de.x()), de.y() + t * (para.y() - de.y()));
     QMouseEvent move(QEvent::MouseMove, p, caixa->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(caixa, &move);
   }
-  QTest::mouseRelease(caixa, Qt::LeftButton, Qt::NoModifier, caixa->toPixel(para.x(), para.y()));
+  QTest::mouseRelease(caixa, Qt::LeftButton, Qt::NoModifier, noEcra(para.x(), para.y()));
   assentar();
 }
 

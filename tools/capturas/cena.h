@@ -53,7 +53,9 @@ struct RegistoDeCena {
 // names ("Zum", "Continuar14", "Apagar(1)", "Picture1(2)").
 class Pagina {
  public:
-  explicit Pagina(const QString& formName);  // "Form4", "Form12", "Form7", "Form6", "Form8"
+  // "Form4", "Form12", "Form8"; the viewers "Form7" (opened at that page of the
+  // instructions) and "Form6".
+  explicit Pagina(const QString& formName, int paginaDasInstrucoes = 1);
   ~Pagina();
   Pagina(const Pagina&) = delete;
   Pagina& operator=(const Pagina&) = delete;

@@ -9,9 +9,11 @@
 namespace tarvelos::capturas {
 namespace {
 
+// The instructions open at the page asked for; the comments always at page 1.
 QImage fotografarPagina(const QString& formName, int k) {
-  Pagina viewer(formName);
-  for (int n = 1; n < k; ++n) viewer.premir(QStringLiteral("SetaD"));
+  const bool instrucoes = formName == QLatin1String("Form7");
+  Pagina viewer(formName, instrucoes ? k : 1);
+  for (int n = instrucoes ? k : 1; n < k; ++n) viewer.premir(QStringLiteral("SetaD"));
   return viewer.inteira();
 }
 
