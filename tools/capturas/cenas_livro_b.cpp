@@ -3,7 +3,9 @@
 // book tells the student to press, and crops the frame and the part of the
 // drawing window that the text talks about.
 
+#include <QApplication>
 #include <QImage>
+#include <QWidget>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -34,7 +36,11 @@ struct Moldura {
   int left, top, width, height;
 };
 
-QImage moldura(const Pagina& p, Moldura m) { return p.zona(m.left, m.top, m.width, m.height); }
+// No text cursor blinking in a box of the picture.
+QImage moldura(const Pagina& p, Moldura m) {
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  return p.zona(m.left, m.top, m.width, m.height);
+}
 
 // Product page (Form1): the red rectangles around its four frames.
 constexpr Moldura kProdutoReal{9660, 120, 5475, 2055};
