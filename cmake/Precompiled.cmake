@@ -10,17 +10,34 @@ set(TARVELOS_QT_PCH_HEADERS
   <QPainter> <QPushButton> <QString> <QWidget>
   <functional> <memory> <optional> <string> <vector>)
 
+# One precompiled header serves every library of the program and another every
+# test executable (those add GoogleTest): each is some 150 MB, and compiling it
+# costs as much as a few files, so a header a target would not pay.
 function(tarvelos_precompile)
   if(NOT TARVELOS_PCH)
     return()
   endif()
   foreach(target IN LISTS ARGN)
-    get_target_property(sources ${target} SOURCES)
     set(headers ${TARVELOS_QT_PCH_HEADERS})
+    set(group TARVELOS_PCH_OWNER_QT)
     get_target_property(links ${target} LINK_LIBRARIES)
-    if(links MATCHES "GTest")
+    if(links MATCHES "GTest|tarvelos_test_support")
       list(APPEND headers <gtest/gtest.h>)
+      set(group TARVELOS_PCH_OWNER_TESTS)
     endif()
-    target_precompile_headers(${target} PRIVATE ${headers})
+    get_property(owner GLOBAL PROPERTY ${group})
+    if(owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+      target_precompile_headers(${target} PRIVATE ${headers})
+      set_property(GLOBAL PROPERTY ${group} ${target})
+    endif()
   endforeach()
 endfunction()
+
+# ccache leaves every file that uses a precompiled header uncached unless it is
+# told that the header's macros and time stamps may be trusted.
+if(TARVELOS_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES "SLOPPINESS")
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
