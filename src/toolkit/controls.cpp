@@ -22,6 +22,29 @@ W* named(W* widget, const QString& name) {
 
 void place(QWidget* widget, Twips at) { placeTwips(widget, at.left, at.top, at.width, at.height); }
 
+void showPicture(QLabel* image, const QPixmap& picture, bool stretch) {
+  image->setPixmap(stretch ? picture : scaledPicture(picture));
+  image->setScaledContents(stretch);
+}
+
+// Draws its picture when it first shows.
+class ImageOnShow : public QLabel {
+ public:
+  ImageOnShow(QWidget* parent, std::function<QPixmap()> draw) : QLabel(parent), draw_(std::move(draw)) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (draw_) {
+      showPicture(this, draw_(), false);
+      draw_ = nullptr;
+    }
+    QLabel::showEvent(event);
+  }
+
+ private:
+  std::function<QPixmap()> draw_;
+};
+
 void styleText(QWidget* widget, const Look& look) {
   widget->setFont(mapFont(look.face, look.size, look.bold));
   setTextColour(widget, look.colour);
@@ -108,8 +131,13 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QPixm
 
 QLabel* makeImage(QWidget* parent, const QString& name, const QPixmap& picture, Twips at, bool stretch) {
   auto* image = named(new QLabel(parent), name);
-  image->setPixmap(stretch ? picture : scaledPicture(picture));
-  image->setScaledContents(stretch);
+  showPicture(image, picture, stretch);
+  place(image, at);
+  return image;
+}
+
+QLabel* makeImageOnShow(QWidget* parent, const QString& name, std::function<QPixmap()> draw, Twips at) {
+  auto* image = named(new ImageOnShow(parent, std::move(draw)), name);
   place(image, at);
   return image;
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -64,6 +65,10 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QPixm
 // An image control showing a picture (scaled into its place when `stretch`).
 QLabel* makeImage(QWidget* parent, const QString& name, const QPixmap& picture, Twips at,
                   bool stretch = false);
+
+// An image control whose picture is drawn the first time the control shows:
+// a page's panels of the tabs it never opens cost neither time nor memory.
+QLabel* makeImageOnShow(QWidget* parent, const QString& name, std::function<QPixmap()> draw, Twips at);
 
 // A shape of a border colour and width.
 Shape* makeShape(QWidget* parent, const QString& name, Twips at, const QColor& border, int borderWidth);

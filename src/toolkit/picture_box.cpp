@@ -68,8 +68,6 @@ void restoreOpaque(QImage& image, const QRect& area) {
 PictureBox::PictureBox(QWidget* parent, bool border) : QWidget(parent), border_(border ? 2 : 0) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  image_ = QImage(1, 1, QImage::Format_RGB32);
-  image_.fill(back_);
   setScalePixels();
 }
 
@@ -80,8 +78,8 @@ void PictureBox::setScalePixels() {
   pixelScale_ = true;
   left_ = 0;
   top_ = 0;
-  width_ = static_cast<float>(image_.width());
-  height_ = static_cast<float>(image_.height());
+  width_ = static_cast<float>(size_.width());
+  height_ = static_cast<float>(size_.height());
 }
 
 namespace {
@@ -102,6 +100,7 @@ SingleScale singleScale(double left, double top, double right, double bottom) {
 }  // namespace
 
 void PictureBox::setScale(double left, double top, double right, double bottom) {
+  settle();
   // Checked whole before anything changes: a scale refused leaves the old one.
   const SingleScale s = singleScale(left, top, right, bottom);
   followSize();
@@ -118,13 +117,13 @@ void PictureBox::checkScale(double left, double top, double right, double bottom
 
 QPointF PictureBox::toDevice(double x, double y) const {
   followSize();
-  return QPointF((x - left_) * image_.width() / width_, (y - top_) * image_.height() / height_);
+  return QPointF((x - left_) * size_.width() / width_, (y - top_) * size_.height() / height_);
 }
 
 QPointF PictureBox::toUser(QPointF device) const {
   followSize();
-  return QPointF(left_ + device.x() * width_ / image_.width(),
-                 top_ + device.y() * height_ / image_.height());
+  return QPointF(left_ + device.x() * width_ / size_.width(),
+                 top_ + device.y() * height_ / size_.height());
 }
 
 QPoint PictureBox::toPixel(double x, double y) const {
@@ -132,24 +131,34 @@ QPoint PictureBox::toPixel(double x, double y) const {
   return QPoint(nearest(d.x()), nearest(d.y()));
 }
 
-const QImage& PictureBox::image() const {
+const QImage& PictureBox::image() const { return canvas(); }
+
+QImage& PictureBox::canvas() const {
   followSize();
+  if (image_.isNull()) {
+    image_ = QImage(size_, QImage::Format_RGB32);
+    image_.fill(back_);
+  }
   return image_;
 }
 
 void PictureBox::followSize() const {
+  settle();
   const QSize interior(std::max(1, width() - 2 * border_), std::max(1, height() - 2 * border_));
-  if (interior == image_.size()) return;
-  QImage grown(interior, QImage::Format_RGB32);
-  grown.fill(back_);
-  {
-    QPainter p(&grown);
-    p.drawImage(0, 0, image_);
+  if (interior == size_) return;
+  size_ = interior;
+  if (!image_.isNull()) {
+    QImage grown(interior, QImage::Format_RGB32);
+    grown.fill(back_);
+    {
+      QPainter p(&grown);
+      p.drawImage(0, 0, image_);
+    }
+    image_ = grown;
   }
-  image_ = grown;
   if (pixelScale_) {
-    width_ = static_cast<float>(image_.width());
-    height_ = static_cast<float>(image_.height());
+    width_ = static_cast<float>(size_.width());
+    height_ = static_cast<float>(size_.height());
   }
 }
 
@@ -158,13 +167,16 @@ void PictureBox::resizeEvent(QResizeEvent*) { followSize(); }
 // --- image and colours ------------------------------------------------------------
 
 void PictureBox::setBackColour(const QColor& colour) {
+  settle();
   back_ = colour;
   cls();
 }
 
 void PictureBox::cls() {
   followSize();
-  image_.fill(back_);
+  // A blank window stays without an image; one that has held a drawing keeps
+  // its memory for the next.
+  if (!image_.isNull()) image_.fill(back_);
   currentX_ = left_;
   currentY_ = top_;
   update();
@@ -173,8 +185,7 @@ void PictureBox::cls() {
 // --- painting ------------------------------------------------------------------------
 
 void PictureBox::beginPainter(QPainter& painter) {
-  followSize();
-  painter.begin(&image_);
+  painter.begin(&canvas());
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   switch (mode_) {
@@ -205,9 +216,13 @@ QPen PictureBox::strokePen(const QColor& colour) const {
   return pen;
 }
 
-void PictureBox::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
+void PictureBox::line(double x1, double y1, double x2, double y2) {
+  settle();
+  line(x1, y1, x2, y2, fore_);
+}
 
 void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& colour) {
+  settle();
   currentX_ = x2;
   currentY_ = y2;
   // A line may run from far outside the window: only its visible part is drawn,
@@ -215,7 +230,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& 
   // what shows, so the picture is the same).
   QPointF from = toDevice(x1, y1), to = toDevice(x2, y2);
   const double slack = kSlack + penWidth_;
-  const QRectF area(-slack, -slack, image_.width() + 2 * slack, image_.height() + 2 * slack);
+  const QRectF area(-slack, -slack, size_.width() + 2 * slack, size_.height() + 2 * slack);
   if (!std::isfinite(from.x() + from.y() + to.x() + to.y()) || !clip(from, to, area)) return;
   const QPoint a(nearest(from.x()), nearest(from.y()));
   const QPoint b(nearest(to.x()), nearest(to.y()));
@@ -230,13 +245,17 @@ void PictureBox::line(double x1, double y1, double x2, double y2, const QColor& 
   endPainter(painter, QRect(a, b).normalized().adjusted(-grow, -grow, grow, grow));
 }
 
-void PictureBox::pset(double x, double y) { pset(x, y, fore_); }
+void PictureBox::pset(double x, double y) {
+  settle();
+  pset(x, y, fore_);
+}
 
 void PictureBox::pset(double x, double y, const QColor& colour) {
+  settle();
   currentX_ = x;
   currentY_ = y;
   const QPoint p = toPixel(x, y);
-  if (!image_.rect().adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_).contains(p)) return;
+  if (!QRect(QPoint(), size_).adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_).contains(p)) return;
   QPainter painter;
   beginPainter(painter);
   if (penWidth_ <= 1) {
@@ -268,16 +287,17 @@ void PictureBox::pset(double x, double y, const QColor& colour) {
 bool PictureBox::circleShows(QPointF centre, double radius) const {
   if (!std::isfinite(centre.x() + centre.y() + radius) || radius > (1 << 24)) return false;
   const double slack = kSlack + penWidth_;
-  const double dx = std::max({-slack - centre.x(), 0.0, centre.x() - (image_.width() + slack)});
-  const double dy = std::max({-slack - centre.y(), 0.0, centre.y() - (image_.height() + slack)});
+  const double dx = std::max({-slack - centre.x(), 0.0, centre.x() - (size_.width() + slack)});
+  const double dy = std::max({-slack - centre.y(), 0.0, centre.y() - (size_.height() + slack)});
   return dx * dx + dy * dy <= (radius + slack) * (radius + slack);
 }
 
 void PictureBox::circle(double x, double y, double r, const QColor& colour) {
+  settle();
   currentX_ = x;
   currentY_ = y;
   const QPoint c = toPixel(x, y);
-  const double rp = std::abs(r * image_.width() / width_);
+  const double rp = std::abs(r * size_.width() / width_);
   if (!circleShows(toDevice(x, y), rp)) return;
   QPainter painter;
   beginPainter(painter);
@@ -289,10 +309,11 @@ void PictureBox::circle(double x, double y, double r, const QColor& colour) {
 }
 
 void PictureBox::arc(double x, double y, double r, const QColor& colour, double start, double end) {
+  settle();
   currentX_ = x;
   currentY_ = y;
   const QPoint c = toPixel(x, y);
-  const double rp = std::abs(r * image_.width() / width_);
+  const double rp = std::abs(r * size_.width() / width_);
   if (!circleShows(toDevice(x, y), rp)) return;
   double span = end - start;
   while (span < 0) span += 2 * M_PI;
@@ -311,6 +332,7 @@ void PictureBox::arc(double x, double y, double r, const QColor& colour, double 
 QFont PictureBox::currentFont() const { return mapFont(fontName_, fontSize_, fontBold_); }
 
 void PictureBox::print(const QString& text, bool endLine) {
+  settle();
   const QFont font = currentFont();
   const QFontMetrics metrics(font);
   const QPoint at = toPixel(currentX_, currentY_);
@@ -328,9 +350,9 @@ void PictureBox::print(const QString& text, bool endLine) {
   }
   if (endLine) {
     currentX_ = left_;
-    currentY_ += metrics.height() * static_cast<double>(height_) / image_.height();
+    currentY_ += metrics.height() * static_cast<double>(height_) / size_.height();
   } else {
-    currentX_ += advance * static_cast<double>(width_) / image_.width();
+    currentX_ += advance * static_cast<double>(width_) / size_.width();
   }
 }
 
@@ -339,8 +361,9 @@ void PictureBox::printSmoothed(const QString& text, QFont font, QPoint baseline,
   // the pen colour by the share of it that the letters cover, except where it
   // is already that near the pen colour: a text written again over itself (the
   // axes drawn once more) then leaves the picture as it was.
-  const QRect area = touched.adjusted(-2, -2, 2, 2).intersected(image_.rect());
+  const QRect area = touched.adjusted(-2, -2, 2, 2).intersected(QRect(QPoint(), size_));
   if (area.isEmpty()) return;
+  QImage& image = canvas();
   QImage cover(area.size(), QImage::Format_ARGB32_Premultiplied);
   cover.fill(Qt::transparent);
   {
@@ -354,7 +377,7 @@ void PictureBox::printSmoothed(const QString& text, QFont font, QPoint baseline,
   const int fr = fore_.red(), fg = fore_.green(), fb = fore_.blue();
   for (int y = 0; y < area.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(cover.constScanLine(y));
-    auto* out = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(area.top() + y)) + area.left();
     for (int x = 0; x < area.width(); ++x) {
       const int a = qAlpha(in[x]);
       if (a == 0) continue;
@@ -378,12 +401,12 @@ void PictureBox::printNumber(double value, const QString& after, bool endLine) {
 double PictureBox::textWidth(const QString& text) const {
   followSize();
   return QFontMetrics(currentFont()).horizontalAdvance(text) * static_cast<double>(width_) /
-         image_.width();
+         size_.width();
 }
 
 double PictureBox::textHeight(const QString&) const {
   followSize();
-  return QFontMetrics(currentFont()).height() * static_cast<double>(height_) / image_.height();
+  return QFontMetrics(currentFont()).height() * static_cast<double>(height_) / size_.height();
 }
 
 // --- overlays --------------------------------------------------------------------------------
@@ -408,12 +431,36 @@ void PictureBox::paintDevice(const std::function<void(QPainter&)>& paint) {
   QPainter painter;
   beginPainter(painter);
   paint(painter);
-  endPainter(painter, image_.rect());
+  endPainter(painter, QRect(QPoint(), size_));
+}
+
+// --- drawing put off ------------------------------------------------------------------------
+
+void PictureBox::drawWhenNeeded(std::function<void()> drawing) {
+  if (isVisible()) {
+    settle();
+    drawing();
+  } else {
+    putOff_ = std::move(drawing);
+  }
+}
+
+void PictureBox::runPutOff() const {
+  // Taken out first: the drawing uses the window, which must not run it again.
+  const std::function<void()> drawing = std::move(putOff_);
+  putOff_ = nullptr;
+  drawing();
 }
 
 // --- widget events ------------------------------------------------------------------------------
 
+void PictureBox::showEvent(QShowEvent* event) {
+  settle();
+  QWidget::showEvent(event);
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
+  settle();
   QPainter painter(this);
   if (border_ > 0) {
     const QRect r = rect();
@@ -430,7 +477,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
     painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
   }
-  painter.drawImage(border_, border_, image_);
+  followSize();
+  if (image_.isNull())
+    painter.fillRect(QRect(QPoint(border_, border_), size_), back_);
+  else
+    painter.drawImage(border_, border_, image_);
 }
 
 QPointF PictureBox::eventPosition(const QPointF& widgetPos) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing window of the pages: a box with a persistent image that every
-// drawing goes into, a user scale that maps plane coordinates onto its interior,
+// drawing goes into (held only once something is drawn: a blank window shows
+// its background colour without one), a user scale that maps plane coordinates onto its interior,
 // a pen that keeps its colour, width, style and draw mode from one handler to the
 // next, a current text position and font, and images laid over it that are not
 // part of its drawing.
@@ -46,8 +47,8 @@ class PictureBox : public QWidget {
   explicit PictureBox(QWidget* parent = nullptr, bool border = true);
 
   // --- size and scale ---------------------------------------------------------
-  int interiorWidth() const { return image().width(); }
-  int interiorHeight() const { return image().height(); }
+  int interiorWidth() const { return interior().width(); }
+  int interiorHeight() const { return interior().height(); }
   int borderWidth() const { return border_; }
 
   // Pixel scale: the user coordinates are the interior's pixels.
@@ -58,10 +59,10 @@ class PictureBox : public QWidget {
   void setScale(double left, double top, double right, double bottom);
   // Raises that error, changing nothing, when setScale would.
   static void checkScale(double left, double top, double right, double bottom);
-  double scaleLeft() const { return left_; }
-  double scaleTop() const { return top_; }
-  double scaleWidth() const { return width_; }
-  double scaleHeight() const { return height_; }
+  double scaleLeft() const { settle(); return left_; }
+  double scaleTop() const { settle(); return top_; }
+  double scaleWidth() const { settle(); return width_; }
+  double scaleHeight() const { settle(); return height_; }
 
   // Device position (interior pixels, fractional) of a point in user units, and back.
   QPointF toDevice(double x, double y) const;
@@ -71,25 +72,25 @@ class PictureBox : public QWidget {
 
   // --- image and colours --------------------------------------------------------
   const QImage& image() const;
-  QColor backColour() const { return back_; }
+  QColor backColour() const { settle(); return back_; }
   // A new background colour wipes the drawing to it.
   void setBackColour(const QColor& colour);
   // Wipes the drawing to the background colour; the current position goes home.
   void cls();
 
   // --- pen ------------------------------------------------------------------------
-  QColor foreColour() const { return fore_; }
-  void setForeColour(const QColor& colour) { fore_ = colour; }
-  int drawWidth() const { return penWidth_; }
-  void setDrawWidth(int pixels) { penWidth_ = pixels < 1 ? 1 : pixels; }
-  PenStyle drawStyle() const { return penStyle_; }
-  void setDrawStyle(PenStyle style) { penStyle_ = style; }
-  DrawMode drawMode() const { return mode_; }
-  void setDrawMode(DrawMode mode) { mode_ = mode; }
-  FillStyle fillStyle() const { return fillStyle_; }
-  void setFillStyle(FillStyle style) { fillStyle_ = style; }
-  QColor fillColour() const { return fillColour_; }
-  void setFillColour(const QColor& colour) { fillColour_ = colour; }
+  QColor foreColour() const { settle(); return fore_; }
+  void setForeColour(const QColor& colour) { settle(); fore_ = colour; }
+  int drawWidth() const { settle(); return penWidth_; }
+  void setDrawWidth(int pixels) { settle(); penWidth_ = pixels < 1 ? 1 : pixels; }
+  PenStyle drawStyle() const { settle(); return penStyle_; }
+  void setDrawStyle(PenStyle style) { settle(); penStyle_ = style; }
+  DrawMode drawMode() const { settle(); return mode_; }
+  void setDrawMode(DrawMode mode) { settle(); mode_ = mode; }
+  FillStyle fillStyle() const { settle(); return fillStyle_; }
+  void setFillStyle(FillStyle style) { settle(); fillStyle_ = style; }
+  QColor fillColour() const { settle(); return fillColour_; }
+  void setFillColour(const QColor& colour) { settle(); fillColour_ = colour; }
 
   // --- drawing in user units ----------------------------------------------------
   // A line in the pen colour, or in `colour`. A pen wider than one pixel draws
@@ -105,17 +106,17 @@ class PictureBox : public QWidget {
   void arc(double x, double y, double r, const QColor& colour, double start, double end);
 
   // --- text --------------------------------------------------------------------------
-  double currentX() const { return currentX_; }
-  double currentY() const { return currentY_; }
-  void setCurrentX(double x) { currentX_ = x; }
-  void setCurrentY(double y) { currentY_ = y; }
-  void setCurrentPosition(double x, double y) { currentX_ = x; currentY_ = y; }
-  QString fontName() const { return fontName_; }
-  double fontSize() const { return fontSize_; }
-  bool fontBold() const { return fontBold_; }
-  void setFontName(const QString& programFace) { fontName_ = programFace; }
-  void setFontSize(double points) { fontSize_ = points; }
-  void setFontBold(bool bold) { fontBold_ = bold; }
+  double currentX() const { settle(); return currentX_; }
+  double currentY() const { settle(); return currentY_; }
+  void setCurrentX(double x) { settle(); currentX_ = x; }
+  void setCurrentY(double y) { settle(); currentY_ = y; }
+  void setCurrentPosition(double x, double y) { settle(); currentX_ = x; currentY_ = y; }
+  QString fontName() const { settle(); return fontName_; }
+  double fontSize() const { settle(); return fontSize_; }
+  bool fontBold() const { settle(); return fontBold_; }
+  void setFontName(const QString& programFace) { settle(); fontName_ = programFace; }
+  void setFontSize(double points) { settle(); fontSize_ = points; }
+  void setFontBold(bool bold) { settle(); fontBold_ = bold; }
   // Writes the text in the pen colour with its top-left corner at the current
   // position, then moves to the start of the next line (or, with `endLine`
   // false, just past the text on the same line).
@@ -133,6 +134,15 @@ class PictureBox : public QWidget {
   // Moves an overlay so that its top-left corner is at (x, y) in user units.
   void moveOverlay(QWidget* overlay, double x, double y);
 
+  // --- drawing put off -------------------------------------------------------------
+  // Runs `drawing`, which draws on this window, now if the window shows. A
+  // hidden window keeps it until it is first needed, shown or used in any way
+  // (its image read, its scale, pen or text asked or changed, a drawing): the
+  // windows of a page's other tabs then cost neither time nor memory until the
+  // student opens them. The drawing must begin by wiping the window and set all
+  // that it uses, so that one put off replaces another put off before it.
+  void drawWhenNeeded(std::function<void()> drawing);
+
   // --- device-level painting --------------------------------------------------------
   // Paints straight onto the image in interior pixels, with the draw mode in force.
   // For the region fills, whose geometry is computed in pixels.
@@ -145,6 +155,7 @@ class PictureBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -154,6 +165,17 @@ class PictureBox : public QWidget {
   // The image follows the box's size at once, also while the box is hidden
   // (when Qt holds its resize event back until it is shown).
   void followSize() const;
+  // Runs the drawing put off, if any.
+  void settle() const {
+    if (putOff_) runPutOff();
+  }
+  void runPutOff() const;
+  const QSize& interior() const {
+    followSize();
+    return size_;
+  }
+  // The image to draw into: made, in the background colour, on first need.
+  QImage& canvas() const;
   // Whether a circle of that centre and radius (device pixels) reaches the window.
   bool circleShows(QPointF centre, double radius) const;
   void beginPainter(QPainter& painter);
@@ -164,7 +186,12 @@ class PictureBox : public QWidget {
   QPointF eventPosition(const QPointF& widgetPos) const;
   static int shiftState(Qt::KeyboardModifiers modifiers);
 
+  // Null while the window is blank (nothing drawn since it was made); size_ is
+  // its interior all the same. A window of a page's tab that is never drawn on
+  // costs no image.
   mutable QImage image_;
+  mutable QSize size_{1, 1};
+  mutable std::function<void()> putOff_;
   QColor back_ = Qt::white;
   int border_ = 2;
   mutable float left_ = 0, top_ = 0, width_ = 1, height_ = 1;

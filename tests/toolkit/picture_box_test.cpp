@@ -220,4 +220,54 @@ TEST(PictureBox, TextIsSmoothedAndWritingItAgainChangesNothing) {
   EXPECT_EQ(b.box.image(), once);
 }
 
+// A blank window shows its background without holding an image; the image it
+// gives when read, and the one it grows into when drawn on, are as a window
+// that had held one all along.
+TEST(PictureBox, ABlankWindowPaintsItsBackgroundAndDrawsAsEver) {
+  Box blank, drawn;
+  for (PictureBox* box : {&blank.box, &drawn.box}) box->setBackColour(paletteColour(14));
+  drawn.box.image();  // made at once
+  blank.box.resize(500, 400);
+  drawn.box.resize(500, 400);
+  EXPECT_EQ(blank.box.grab().toImage().pixel(100, 100), paletteRgb(14));
+  for (PictureBox* box : {&blank.box, &drawn.box}) box->line(-5, -5, 5, 5, paletteColour(12));
+  EXPECT_EQ(blank.box.image(), drawn.box.image());
+  EXPECT_EQ(blank.box.grab().toImage().pixel(7, 7), paletteRgb(14));
+}
+
+// A drawing put off on a hidden window runs before anything else touches the
+// window, so that what follows finds it as if it had run at once.
+TEST(PictureBox, ADrawingPutOffRunsWhenTheWindowIsNeeded) {
+  Box now, later;
+  now.box.show();
+  int runs = 0;
+  auto drawing = [&runs](PictureBox& box) {
+    return [&runs, &box] {
+      ++runs;
+      box.cls();
+      box.setForeColour(paletteColour(9));
+      box.setDrawWidth(3);
+      box.line(-5, 0, 5, 0);
+    };
+  };
+  now.box.drawWhenNeeded(drawing(now.box));
+  EXPECT_EQ(runs, 1);
+  later.box.drawWhenNeeded(drawing(later.box));
+  later.box.drawWhenNeeded(drawing(later.box));  // replaces the one before
+  EXPECT_EQ(runs, 1);
+  for (PictureBox* box : {&now.box, &later.box}) {
+    box->setForeColour(paletteColour(12));  // after the drawing, as at once
+    box->line(0, -5, 0, 5);
+  }
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(later.box.image(), now.box.image());
+  EXPECT_EQ(later.box.drawWidth(), 3);
+
+  Box shown;
+  shown.box.hide();
+  shown.box.drawWhenNeeded(drawing(shown.box));
+  shown.box.show();
+  EXPECT_EQ(runs, 3) << "showing the window runs it";
+}
+
 }  // namespace

@@ -160,8 +160,8 @@ void Form12::construirQuadros() {
   for (int k = 4; k < 8; ++k) construirDoisNumeros(Frame1_[k], k);
 
   for (int k = 0; k < 7; ++k) {
-    ImageA_[k] = toolkit::makeImage(Frame1_[kQuadroDoPainel[k]], indexed("ImageA", k), painelDeExplicacao(k),
-                                    Twips{40, 4020, 5055, 5235});
+    ImageA_[k] = toolkit::makeImageOnShow(Frame1_[kQuadroDoPainel[k]], indexed("ImageA", k),
+                                          [k] { return painelDeExplicacao(k); }, Twips{40, 4020, 5055, 5235});
   }
 }
 
@@ -179,7 +179,8 @@ void Form12::construirDefinirI(QGroupBox* quadro) {
   toolkit::makeLabel(quadro, QStringLiteral("Label2"), QStringLiteral("Cada movimento é efectuado 5 vezes."),
                      Twips{300, 1560, 4600, 300}, comic);
   for (int k = 0; k < 8; ++k)
-    ImageB_[k] = toolkit::makeImage(quadro, indexed("ImageB", k), painelDoPasso(k), Twips{40, 4020, 5055, 5235});
+    ImageB_[k] = toolkit::makeImageOnShow(quadro, indexed("ImageB", k), [k] { return painelDoPasso(k); },
+                                          Twips{40, 4020, 5055, 5235});
 }
 
 QLineEdit* Form12::caixa(QWidget* pai, const QString& nome, const QString& texto, int left, int top,
@@ -348,9 +349,8 @@ void Form12::carregar() {
 }
 
 void Form12::activar() {
-  PrepararJanela(1);
-  PrepararJanela(2);
-  PrepararJanela(3);
+  // The windows of the tabs not shown are drawn when they are first needed.
+  for (int n : {1, 2, 3}) picture(n).drawWhenNeeded([this, n] { PrepararJanela(n); });
 }
 
 void Form12::SSTab1_Click() {
