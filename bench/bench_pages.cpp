@@ -70,29 +70,35 @@ class CountedBoxes : public tarvelos::toolkit::MessageBoxes {
   int count = 0;
 };
 
-// Runs the event loop until `window` has been painted (once more).
+// Runs the event loop until a window other than `except` has been painted,
+// or `only` when given.
 class PaintWatch : public QObject {
  public:
-  explicit PaintWatch(QWidget* window) : window_(window) { window_->installEventFilter(this); }
-  ~PaintWatch() override {
-    if (window_) window_->removeEventFilter(this);
+  explicit PaintWatch(QWidget* only, QWidget* except = nullptr) : only_(only), except_(except) {
+    qApp->installEventFilter(this);
   }
-  void wait() {
+  ~PaintWatch() override { qApp->removeEventFilter(this); }
+  // The window painted, once it is.
+  QWidget* wait() {
     QElapsedTimer guard;
     guard.start();
     while (!painted_ && guard.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    painted_ = false;
+    return painted_;
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted_ = true;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_ && object->isWidgetType()) {
+      QWidget* window = static_cast<QWidget*>(object)->window();
+      if ((only_ && window == only_) || (!only_ && window != except_)) painted_ = window;
+    }
     return false;
   }
 
  private:
-  QPointer<QWidget> window_;
-  bool painted_ = false;
+  QWidget* only_;
+  QWidget* except_;
+  QPointer<QWidget> painted_;
 };
 
 void setUpProgram(QApplication& app) {
@@ -132,16 +138,11 @@ QAction* menuEntry(QMainWindow& window, const QString& name) {
 // Clicks a menu entry of the start page and waits for the window it opens to
 // be painted; gives back that window.
 QWidget* openFromMenu(QMainWindow& start, const QString& entry) {
-  const QWidgetList before = QApplication::topLevelWidgets();
   QAction* action = menuEntry(start, entry);
   if (!action) return nullptr;
+  PaintWatch watch(nullptr, &start);
   action->trigger();
-  QWidget* opened = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !before.contains(w) && qobject_cast<QMainWindow*>(w)) opened = w;
-  if (!opened) opened = QApplication::activeWindow();
-  if (opened) PaintWatch(opened).wait();
-  return opened;
+  return watch.wait();
 }
 
 // --- the child processes ----------------------------------------------------------------
@@ -203,7 +204,7 @@ int childOpen(int argc, char** argv, const QString& entry) {
 
 std::vector<double> runChild(const QStringList& args) {
   QProcess child;
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.setStandardErrorFile(QProcess::nullDevice());
   QStringList full = args;
   full << QString::number(nowNs());
   child.start(QCoreApplication::applicationFilePath(), full);
@@ -284,8 +285,11 @@ int driver(int argc, char** argv, int runs) {
   tarvelos::toolkit::setMessageBoxes(&boxes);
   tarvelos::shell::setQuitHook([] {});
   auto* start = new tarvelos::shell::StartPage;
-  start->show();
-  PaintWatch(start).wait();
+  {
+    PaintWatch watch(start);
+    start->show();
+    watch.wait();
+  }
   const Handler handlers[] = {
       {"Form12", [](QWidget* p) { p->findChild<QTabBar*>(QStringLiteral("SSTab1"))->setCurrentIndex(4); },
        "Adição"},
@@ -360,6 +364,10 @@ int driver(int argc, char** argv, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The platform's notes (an offscreen window cannot be raised) would bury the table.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+  });
   const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   const long long spawned = argc > 2 ? QString::fromLocal8Bit(argv[argc - 1]).toLongLong() : 0;
   if (mode == QLatin1String("--child-start")) return childStart(argc, argv, spawned, false);

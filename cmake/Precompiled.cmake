@@ -12,25 +12,32 @@ set(TARVELOS_QT_PCH_HEADERS
 
 # One precompiled header serves every library of the program and another every
 # test executable (those add GoogleTest): each is some 150 MB, and compiling it
-# costs as much as a few files, so a header a target would not pay.
+# costs as much as a few files, so a header a target would not pay. The tests'
+# header is made in a target of its own: each test defines QT_TESTCASE_BUILDDIR
+# as its folder, which would keep the header of one test from the others.
 function(tarvelos_precompile)
   if(NOT TARVELOS_PCH)
     return()
   endif()
   foreach(target IN LISTS ARGN)
-    set(headers ${TARVELOS_QT_PCH_HEADERS})
-    set(group TARVELOS_PCH_OWNER_QT)
     get_target_property(links ${target} LINK_LIBRARIES)
     if(links MATCHES "GTest|tarvelos_test_support")
-      list(APPEND headers <gtest/gtest.h>)
-      set(group TARVELOS_PCH_OWNER_TESTS)
+      if(NOT TARGET tarvelos_test_pch)
+        set(empty ${CMAKE_BINARY_DIR}/tarvelos_test_pch.cpp)
+        file(CONFIGURE OUTPUT ${empty} CONTENT "")
+        add_library(tarvelos_test_pch STATIC ${empty})
+        target_link_libraries(tarvelos_test_pch PRIVATE Qt6::Widgets GTest::gtest)
+        target_precompile_headers(tarvelos_test_pch PRIVATE ${TARVELOS_QT_PCH_HEADERS} <gtest/gtest.h>)
+      endif()
+      target_precompile_headers(${target} REUSE_FROM tarvelos_test_pch)
+      continue()
     endif()
-    get_property(owner GLOBAL PROPERTY ${group})
+    get_property(owner GLOBAL PROPERTY TARVELOS_PCH_OWNER)
     if(owner)
       target_precompile_headers(${target} REUSE_FROM ${owner})
     else()
-      target_precompile_headers(${target} PRIVATE ${headers})
-      set_property(GLOBAL PROPERTY ${group} ${target})
+      target_precompile_headers(${target} PRIVATE ${TARVELOS_QT_PCH_HEADERS})
+      set_property(GLOBAL PROPERTY TARVELOS_PCH_OWNER ${target})
     endif()
   endforeach()
 endfunction()
