@@ -25,7 +25,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
-#include <map>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -41,11 +41,15 @@
 
 namespace {
 
-long long nowNs() {
+long long clockNs(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(clock, &t);
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
+long long nowNs() { return clockNs(CLOCK_MONOTONIC); }
+// The processor time of this process: on a busy machine it tells the work
+// done apart from the waiting for a core.
+long long cpuNs() { return clockNs(CLOCK_PROCESS_CPUTIME_ID); }
 
 double residentMiB() {
   long pages = 0, resident = 0;
@@ -168,7 +172,7 @@ int childStart(int argc, char** argv, long long spawned, bool bare) {
   PaintWatch watch(window.get());
   window->show();
   watch.wait();
-  std::printf("%.3f\n", static_cast<double>(nowNs() - spawned) / 1e6);
+  std::printf("%.3f %.3f\n", static_cast<double>(nowNs() - spawned) / 1e6, static_cast<double>(cpuNs()) / 1e6);
   return 0;
 }
 
@@ -191,10 +195,11 @@ int childOpen(int argc, char** argv, const QString& entry) {
     for (const Target& t : kTargets) openFromMenu(*start, QString::fromUtf8(t.entry));
     std::printf("%.2f %.2f\n", before, residentMiB());
   } else {
-    const long long t0 = nowNs();
+    const long long t0 = nowNs(), c0 = cpuNs();
     openFromMenu(*start, entry);
     const double ms = static_cast<double>(nowNs() - t0) / 1e6;
-    std::printf("%.3f %.2f %.2f\n", ms, before, residentMiB());
+    const double cpu = static_cast<double>(cpuNs() - c0) / 1e6;
+    std::printf("%.3f %.2f %.2f %.3f\n", ms, before, residentMiB(), cpu);
   }
   std::fflush(stdout);
   std::_Exit(0);  // the figures are out; tearing the windows down is not measured
@@ -233,17 +238,19 @@ void sendMouse(tarvelos::toolkit::PictureBox& box, QEvent::Type type, double x, 
   QApplication::sendEvent(&box, &event);
 }
 
-double timeIt(const std::function<void()>& f, int runs) {
-  std::vector<double> ms;
+// Median wall and processor milliseconds of `f` and the repaint it causes.
+std::pair<double, double> timeIt(const std::function<void()>& f, int runs) {
+  std::vector<double> ms, cpu;
   f();  // warm-up
   QApplication::processEvents();
   for (int k = 0; k < runs; ++k) {
-    const long long t0 = nowNs();
+    const long long t0 = nowNs(), c0 = cpuNs();
     f();
     QApplication::processEvents();
     ms.push_back(static_cast<double>(nowNs() - t0) / 1e6);
+    cpu.push_back(static_cast<double>(cpuNs() - c0) / 1e6);
   }
-  return median(ms);
+  return {median(ms), median(cpu)};
 }
 
 int driver(int argc, char** argv, int runs) {
@@ -252,25 +259,29 @@ int driver(int argc, char** argv, int runs) {
   const QString platform = QGuiApplication::platformName();
 
   // Start-up, interleaved with the bare window.
-  std::vector<double> startMs, bareMs, ratios;
+  std::vector<double> startMs, bareMs, ratios, startCpu, bareCpu, cpuRatios;
   for (int k = 0; k < runs + 1; ++k) {
     const auto s = runChild({QStringLiteral("--child-start")});
     const auto b = runChild({QStringLiteral("--child-bare")});
-    if (k == 0 || s.empty() || b.empty()) continue;  // the first pair warms the caches
+    if (k == 0 || s.size() < 2 || b.size() < 2) continue;  // the first pair warms the caches
     startMs.push_back(s[0]);
     bareMs.push_back(b[0]);
     ratios.push_back(s[0] / b[0]);
+    startCpu.push_back(s[1]);
+    bareCpu.push_back(b[1]);
+    cpuRatios.push_back(s[1] / b[1]);
   }
 
   // Openings, interleaved over the targets.
   constexpr int kTargetCount = static_cast<int>(std::size(kTargets));
-  std::vector<std::vector<double>> openMs(kTargetCount), addedMiB(kTargetCount);
+  std::vector<std::vector<double>> openMs(kTargetCount), openCpu(kTargetCount), addedMiB(kTargetCount);
   std::vector<double> allMiB, startMiB;
   for (int k = 0; k < runs; ++k) {
     for (int t = 0; t < kTargetCount; ++t) {
       const auto v = runChild({QStringLiteral("--child-open"), QString::fromUtf8(kTargets[t].entry)});
-      if (v.size() < 3) continue;
+      if (v.size() < 4) continue;
       openMs[t].push_back(v[0]);
+      openCpu[t].push_back(v[3]);
       addedMiB[t].push_back(v[2] - v[1]);
     }
     const auto all = runChild({QStringLiteral("--child-all")});
@@ -302,8 +313,8 @@ int driver(int argc, char** argv, int runs) {
       {"Form10", [](QWidget* p) { press(p, QStringLiteral("Command18")); }, "Command31"},
       {"Form13", [](QWidget* p) { press(p, QStringLiteral("Command2")); }, "Command6"},
   };
-  std::vector<double> handlerMs(kPages);
-  double dragMs = 0;
+  std::vector<std::pair<double, double>> handlerMs(kPages);
+  std::pair<double, double> dragMs;
   for (int t = 0; t < kPages; ++t) {
     QWidget* page = openFromMenu(*start, QString::fromUtf8(kTargets[t].entry));
     if (!page) continue;
@@ -333,27 +344,38 @@ int driver(int argc, char** argv, int runs) {
     QApplication::processEvents();
   }
 
-  // The table.
-  const double fastestOpen = [&] {
-    double m = 1e18;
-    for (int t = 0; t < kPages; ++t) m = std::min(m, median(openMs[t]));
-    return m;
-  }();
-  const double fastestHandler = *std::min_element(handlerMs.begin(), handlerMs.end());
-  std::printf("platform %s, %d runs a figure, medians\n\n", qPrintable(platform), runs);
-  std::printf("start page shown: %.1f ms, bare Qt window with the same menu: %.1f ms, ratio %.2f\n\n",
-              median(startMs), median(bareMs), median(ratios));
-  std::printf("%-24s %9s %6s %9s %9s %6s\n", "window", "open ms", "ratio", "+RSS MiB", "handler", "ratio");
+  // The table: wall milliseconds, then processor milliseconds, each with its
+  // ratio to the fastest page.
+  auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+  std::vector<double> open(kTargetCount), cpu(kTargetCount), hWall(kPages), hCpu(kPages);
   for (int t = 0; t < kTargetCount; ++t) {
-    const double o = median(openMs[t]);
-    std::printf("%-24s %9.1f %6.2f %9.1f", kTargets[t].label, o, o / fastestOpen, median(addedMiB[t]));
+    open[t] = median(openMs[t]);
+    cpu[t] = median(openCpu[t]);
+  }
+  for (int t = 0; t < kPages; ++t) std::tie(hWall[t], hCpu[t]) = handlerMs[t];
+  const std::vector<double> pagesOpen(open.begin(), open.begin() + kPages);
+  const std::vector<double> pagesCpu(cpu.begin(), cpu.begin() + kPages);
+  const double fo = fastest(pagesOpen), fc = fastest(pagesCpu), fh = fastest(hWall), fhc = fastest(hCpu);
+  std::printf("platform %s, %d runs a figure, medians; wall ms and processor (cpu) ms, each with its ratio "
+              "to the fastest page\n\n",
+              qPrintable(platform), runs);
+  std::printf("start page shown: %.1f ms (cpu %.1f), bare Qt window with the same menu: %.1f ms (cpu %.1f); "
+              "ratio %.2f, cpu ratio %.2f\n\n",
+              median(startMs), median(startCpu), median(bareMs), median(bareCpu), median(ratios),
+              median(cpuRatios));
+  std::printf("%-22s %8s %5s %8s %5s %8s | %8s %5s %8s %5s\n", "window", "open", "ratio", "open cpu", "ratio",
+              "+RSS MiB", "handler", "ratio", "cpu", "ratio");
+  for (int t = 0; t < kTargetCount; ++t) {
+    std::printf("%-22s %8.1f %5.2f %8.1f %5.2f %8.1f", kTargets[t].label, open[t], open[t] / fo, cpu[t],
+                cpu[t] / fc, median(addedMiB[t]));
     if (t < kPages)
-      std::printf(" %9.2f %6.2f\n", handlerMs[t], handlerMs[t] / fastestHandler);
+      std::printf(" | %8.2f %5.2f %8.2f %5.2f\n", hWall[t], hWall[t] / fh, hCpu[t], hCpu[t] / fhc);
     else
       std::printf("\n");
   }
-  std::printf("\ndrag move on INÍCIO (Adição, z1's tip): %.2f ms, ratio %.2f to the fastest handler\n", dragMs,
-              dragMs / fastestHandler);
+  std::printf("\ndrag move on INÍCIO (Adição, z1's tip): %.2f ms (cpu %.2f), ratio %.2f (cpu %.2f) to the "
+              "fastest handler\n",
+              dragMs.first, dragMs.second, dragMs.first / fh, dragMs.second / fhc);
   std::printf("RSS: %.1f MiB with the start page, %.1f MiB with all nine pages and both viewers open\n",
               median(startMiB), median(allMiB));
   if (boxes.count) std::printf("(%d message boxes were shown and counted)\n", boxes.count);
