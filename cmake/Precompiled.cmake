@@ -1,9 +1,10 @@
 # Qt's headers are most of what every file of the program compiles: a file of
-# twenty lines becomes a hundred thousand after the preprocessor. Each target
-# that uses Qt compiles them once, into a precompiled header, instead of once a
-# file. TARVELOS_PCH=OFF builds without (to check that every file includes what
-# it uses).
-option(TARVELOS_PCH "Precompile the Qt and GoogleTest headers" ON)
+# twenty lines becomes a hundred thousand after the preprocessor. With
+# TARVELOS_PCH=ON they are compiled once into a shared precompiled header. It is
+# off by default: with GCC the header weighs about 150 MB, and reading it into
+# every compile costs more than it saves (a clean suite build on 8 cores: 1 min
+# 51 s without, 2 min 30 s with, the system time trebled).
+option(TARVELOS_PCH "Precompile the Qt and GoogleTest headers" OFF)
 
 set(TARVELOS_QT_PCH_HEADERS
   <QApplication> <QColor> <QFont> <QImage> <QLabel> <QLineEdit> <QMainWindow>
