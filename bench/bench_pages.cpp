@@ -105,6 +105,18 @@ class PaintWatch : public QObject {
   QPointer<QWidget> painted_;
 };
 
+// The start page shown and painted, with the boxes counted and the program's
+// end made harmless.
+tarvelos::shell::StartPage* showStartPage(CountedBoxes& boxes) {
+  tarvelos::toolkit::setMessageBoxes(&boxes);
+  tarvelos::shell::setQuitHook([] {});
+  auto* start = new tarvelos::shell::StartPage;
+  PaintWatch watch(start);
+  start->show();
+  watch.wait();
+  return start;
+}
+
 void setUpProgram(QApplication& app) {
   tarvelos::toolkit::installProgramFont(app);
   QApplication::setApplicationName(QStringLiteral("Números Tarvelos"));
@@ -182,14 +194,7 @@ int childOpen(int argc, char** argv, const QString& entry) {
   QApplication app(argc, argv);
   setUpProgram(app);
   CountedBoxes boxes;
-  tarvelos::toolkit::setMessageBoxes(&boxes);
-  tarvelos::shell::setQuitHook([] {});
-  auto* start = new tarvelos::shell::StartPage;
-  {
-    PaintWatch watch(start);
-    start->show();
-    watch.wait();
-  }
+  auto* start = showStartPage(boxes);
   const double before = residentMiB();
   if (entry.isEmpty()) {
     for (const Target& t : kTargets) openFromMenu(*start, QString::fromUtf8(t.entry));
@@ -293,14 +298,7 @@ int driver(int argc, char** argv, int runs) {
 
   // Handlers and the drag, in this process.
   CountedBoxes boxes;
-  tarvelos::toolkit::setMessageBoxes(&boxes);
-  tarvelos::shell::setQuitHook([] {});
-  auto* start = new tarvelos::shell::StartPage;
-  {
-    PaintWatch watch(start);
-    start->show();
-    watch.wait();
-  }
+  auto* start = showStartPage(boxes);
   const Handler handlers[] = {
       {"Form12", [](QWidget* p) { p->findChild<QTabBar*>(QStringLiteral("SSTab1"))->setCurrentIndex(4); },
        "Adição"},
