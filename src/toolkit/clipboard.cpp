@@ -16,15 +16,15 @@ class SystemClipboard final : public Clipboard {
   }
 };
 
-Clipboard* installed = nullptr;
+Clipboard* installedClipboard = nullptr;
 
 }  // namespace
 
 Clipboard& clipboard() {
   static SystemClipboard system;
-  return installed ? *installed : system;
+  return installedClipboard ? *installedClipboard : system;
 }
 
-void setClipboard(Clipboard* board) { installed = board; }
+void setClipboard(Clipboard* board) { installedClipboard = board; }
 
 }  // namespace tarvelos::toolkit

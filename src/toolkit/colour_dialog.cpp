@@ -16,15 +16,15 @@ class RealColourDialog final : public ColourDialog {
   }
 };
 
-ColourDialog* installed = nullptr;
+ColourDialog* installedDialog = nullptr;
 
 }  // namespace
 
 ColourDialog& colourDialog() {
   static RealColourDialog real;
-  return installed ? *installed : real;
+  return installedDialog ? *installedDialog : real;
 }
 
-void setColourDialog(ColourDialog* dialog) { installed = dialog; }
+void setColourDialog(ColourDialog* dialog) { installedDialog = dialog; }
 
 }  // namespace tarvelos::toolkit

@@ -19,7 +19,7 @@ class RealMessageBoxes final : public MessageBoxes {
   }
 };
 
-MessageBoxes* installed = nullptr;
+MessageBoxes* installedBoxes = nullptr;
 
 }  // namespace
 
@@ -47,10 +47,10 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBox& box, QWidget* par
 
 MessageBoxes& messageBoxes() {
   static RealMessageBoxes real;
-  return installed ? *installed : real;
+  return installedBoxes ? *installedBoxes : real;
 }
 
-void setMessageBoxes(MessageBoxes* boxes) { installed = boxes; }
+void setMessageBoxes(MessageBoxes* boxes) { installedBoxes = boxes; }
 
 void MostrarAviso(const QString& text, const QString& title) {
   messageBoxes().show({text, title, BoxIcon::Information});

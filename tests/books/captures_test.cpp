@@ -11,6 +11,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "shell/book_page.h"
 
@@ -41,14 +45,26 @@ bool blank(const QImage& image) {
 TEST(Captures, TheProgramRemakesEveryPictureItShows) {
   QTemporaryDir pasta;
   ASSERT_TRUE(pasta.isValid());
-  QProcess capturas;
-  capturas.setProcessChannelMode(QProcess::ForwardedChannels);
-  capturas.start(QStringLiteral(TARVELOS_CAPTURAS), {pasta.path()});
-  ASSERT_TRUE(capturas.waitForFinished(480000));
-  ASSERT_EQ(capturas.exitStatus(), QProcess::NormalExit);
-  ASSERT_EQ(capturas.exitCode(), 0);
+  // The pictures are shared among a few processes of the capture program, which
+  // make them side by side.
+  const QStringList nomes = picturesInUse().values();
+  const int processos = std::clamp(QThread::idealThreadCount(), 1, 4);
+  std::vector<std::unique_ptr<QProcess>> capturas;
+  for (int p = 0; p < processos; ++p) {
+    QStringList argumentos{pasta.path()};
+    for (int k = p; k < nomes.size(); k += processos) argumentos << nomes[k];
+    if (argumentos.size() == 1) continue;  // no names would mean every scene
+    auto& processo = capturas.emplace_back(std::make_unique<QProcess>());
+    processo->setProcessChannelMode(QProcess::ForwardedChannels);
+    processo->start(QStringLiteral(TARVELOS_CAPTURAS), argumentos);
+  }
+  for (auto& processo : capturas) {
+    ASSERT_TRUE(processo->waitForFinished(480000));
+    ASSERT_EQ(processo->exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(processo->exitCode(), 0);
+  }
 
-  for (const QString& nome : picturesInUse()) {
+  for (const QString& nome : nomes) {
     SCOPED_TRACE(nome.toStdString());
     const QImage feita(QDir(pasta.path()).filePath(nome + QStringLiteral(".png")));
     ASSERT_FALSE(feita.isNull()) << "the capture program does not make it";

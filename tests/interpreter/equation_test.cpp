@@ -19,7 +19,7 @@ using testing::kE;
 using testing::kPi;
 using testing::show;
 
-struct ValueCase {
+struct EquationCase {
     const char* text;
     double i;
     double expected;
@@ -28,7 +28,7 @@ struct ValueCase {
 // Priorities, grouping, implied products, unary minus and the forgiving
 // lexical rules.
 TEST(Grammar, Values) {
-    const std::vector<ValueCase> cases = {
+    const std::vector<EquationCase> cases = {
         {"2+3*4", 0, 14},
         {"(1+2)*(3+4)", 0, 21},
         {"2^3^2", 0, 64},  // left to right

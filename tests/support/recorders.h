@@ -27,6 +27,9 @@ class RecordingBoxes final : public toolkit::MessageBoxes {
   std::vector<toolkit::MessageBox> shown;
 };
 
+// The title of the program's notices.
+inline const QString kTitulo = QStringLiteral("Números Tarvelos");
+
 // A notice box as MostrarAviso shows it, and the error box, for comparisons.
 toolkit::MessageBox notice(const QString& text, const QString& title);
 toolkit::MessageBox plainNotice(const QString& text);

@@ -261,6 +261,28 @@ QImage juntarLadoALado(const std::vector<QImage>& imagens, int intervalo) {
   return junta;
 }
 
+QImage empilhar(const std::vector<QImage>& imagens, int intervalo, Alinhamento alinhamento) {
+  int largura = 0, altura = 0;
+  for (const QImage& i : imagens) {
+    largura = std::max(largura, i.width());
+    altura += i.height();
+  }
+  if (!imagens.empty()) altura += intervalo * static_cast<int>(imagens.size() - 1);
+  QImage junta(std::max(1, largura), std::max(1, altura), QImage::Format_RGB32);
+  junta.fill(Qt::white);
+  QPainter p(&junta);
+  int y = 0;
+  for (const QImage& i : imagens) {
+    p.drawImage(alinhamento == Alinhamento::Centro ? (largura - i.width()) / 2 : 0, y, i);
+    y += i.height() + intervalo;
+  }
+  return junta;
+}
+
+void semCursor() {
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+}
+
 QImage recortar(const QImage& imagem, int x, int y, int largura, int altura) {
   return imagem.copy(x, y, largura, altura);
 }

@@ -42,11 +42,14 @@ struct RegistoDeCena {
 
 #define TARVELOS_CENA_JUNTAR2(a, b) a##b
 #define TARVELOS_CENA_JUNTAR(a, b) TARVELOS_CENA_JUNTAR2(a, b)
-#define CENA(nome)                                                                          \
-  static QImage TARVELOS_CENA_JUNTAR(cena_, __LINE__)();                                    \
-  static const ::tarvelos::capturas::RegistoDeCena TARVELOS_CENA_JUNTAR(registo_, __LINE__)( \
-      nome, &TARVELOS_CENA_JUNTAR(cena_, __LINE__));                                        \
-  static QImage TARVELOS_CENA_JUNTAR(cena_, __LINE__)()
+// Each scene's names carry a number of their own, unique even when several
+// scene files are compiled as one.
+#define CENA(nome) TARVELOS_CENA_NUMERADA(nome, __COUNTER__)
+#define TARVELOS_CENA_NUMERADA(nome, n)                                                   \
+  static QImage TARVELOS_CENA_JUNTAR(cena_, n)();                                         \
+  static const ::tarvelos::capturas::RegistoDeCena TARVELOS_CENA_JUNTAR(registo_, n)(     \
+      nome, &TARVELOS_CENA_JUNTAR(cena_, n));                                             \
+  static QImage TARVELOS_CENA_JUNTAR(cena_, n)()
 
 // One open page, fresh from its load (as the menu opens it: load, shown,
 // activated), closed when the object goes. Names are the controls' object
@@ -90,6 +93,10 @@ class Pagina {
   QString formName_;
 };
 
+// The page as it shows after a click on a button: no text cursor blinking in
+// the box that had the focus.
+void semCursor();
+
 // The answer that the next colour dialog gives (none queued: cancelled).
 void responderCor(const QColor& cor);
 
@@ -101,6 +108,10 @@ QImage fotografarCaixa(const toolkit::MessageBox& caixa);
 // Helpers for fitting a picture into a page of a book.
 QImage reduzir(const QImage& imagem, int largura);        // smooth, keeps proportions
 QImage juntarLadoALado(const std::vector<QImage>& imagens, int intervalo = 8);
+// Pictures one under the other on white, left-aligned or centred.
+enum class Alinhamento { Esquerda, Centro };
+QImage empilhar(const std::vector<QImage>& imagens, int intervalo = 6,
+                Alinhamento alinhamento = Alinhamento::Esquerda);
 QImage recortar(const QImage& imagem, int x, int y, int largura, int altura);  // pixels
 
 }  // namespace tarvelos::capturas

@@ -39,11 +39,6 @@ QImage comMoldura(const QImage& imagem) {
   return copia;
 }
 
-// No text cursor blinking in a box of the picture.
-void semCursor() {
-  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
-}
-
 }  // namespace
 
 // --- common notes -------------------------------------------------------------------------------

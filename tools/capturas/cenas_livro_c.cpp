@@ -11,12 +11,6 @@ namespace tarvelos::capturas {
 
 namespace {
 
-// The page as it shows after a click on a button: no text cursor blinking in
-// the box that had the focus.
-void semCursor() {
-  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
-}
-
 // Pixels of a control at the standard size: 15 twips each.
 int px(int twips) { return twips / 15; }
 
@@ -52,25 +46,6 @@ QImage faixas(const QImage& imagem, const std::vector<std::pair<int, int>>& band
     const int h = px(fundo) - px(topo);
     p.drawImage(0, y, imagem, 0, px(topo), imagem.width(), h);
     y += h;
-  }
-  return junta;
-}
-
-// Pictures one under the other, left-aligned, on white.
-QImage empilhar(const std::vector<QImage>& imagens, int intervalo = 6) {
-  int largura = 0, altura = 0;
-  for (const QImage& i : imagens) {
-    largura = std::max(largura, i.width());
-    altura += i.height();
-  }
-  altura += intervalo * (static_cast<int>(imagens.size()) - 1);
-  QImage junta(largura, altura, QImage::Format_RGB32);
-  junta.fill(Qt::white);
-  QPainter p(&junta);
-  int y = 0;
-  for (const QImage& i : imagens) {
-    p.drawImage(0, y, i);
-    y += i.height() + intervalo;
   }
   return junta;
 }

@@ -85,24 +85,6 @@ void escolherPadrao(Pagina& p, Padrao padrao) { p.escolherNaLista(QStringLiteral
 
 QColor vermelho() { return QColor(220, 0, 0); }
 
-// Pictures one above the other, centred, with a gap between them.
-QImage empilhar(const std::vector<QImage>& imagens, int intervalo = 6) {
-  int largura = 0, altura = -intervalo;
-  for (const QImage& i : imagens) {
-    largura = std::max(largura, i.width());
-    altura += i.height() + intervalo;
-  }
-  QImage todas(largura, altura, QImage::Format_RGB32);
-  todas.fill(Qt::white);
-  QPainter g(&todas);
-  int y = 0;
-  for (const QImage& i : imagens) {
-    g.drawImage((largura - i.width()) / 2, y, i);
-    y += i.height() + intervalo;
-  }
-  return todas;
-}
-
 // "REGIÕES 1": the condition of type 1 as the page brings it, |z − (2−3i)| ? 4,
 // with "=" in window 1, "<" in window 2, "<=" in window 3 and ">" in window 4.
 CENA("com-regioes-quatro-janelas") {
@@ -143,7 +125,7 @@ QImage condicoesEJanela(Pagina& p, std::initializer_list<const char*> molduras, 
     const QImage m = p.controlo(QString::fromUtf8(nome));
     condicoes.push_back(recortar(m, 0, 0, 308, m.height()));
   }
-  return juntarLadoALado({empilhar(condicoes), janela});
+  return juntarLadoALado({empilhar(condicoes, 6, Alinhamento::Centro), janela});
 }
 
 CENA("com-regioes-exemplo1") {

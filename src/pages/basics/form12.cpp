@@ -27,9 +27,9 @@ namespace {
 using toolkit::Look;
 using toolkit::Twips;
 
-const QColor kAzul(0, 0, 255);
-const QColor kVerde(0, 128, 0);
-const QColor kVermelho(255, 0, 0);
+const QColor kTextoAzul(0, 0, 255);
+const QColor kTextoVerde(0, 128, 0);
+const QColor kTextoVermelho(255, 0, 0);
 
 const QString kDicaEfectuar = QStringLiteral("Efetuar a operação e mostrar a imagem na janela de desenho.");
 const QString kDicaApagar = QStringLiteral("Apagar a janela de desenho.");
@@ -148,7 +148,7 @@ void Form12::construirQuadros() {
   // Created after the strip and the windows: the frames lie above them all.
   for (int k = 0; k < 8; ++k) {
     QGroupBox* quadro = toolkit::makeFrame(area(), indexed("Frame1", k), QString::fromUtf8(kTabs[k].frameCaption),
-                                           Twips{9780, 1020, 5150, 9375}, Look{kSansSerif, 8.25, true, kAzul});
+                                           Twips{9780, 1020, 5150, 9375}, Look{kSansSerif, 8.25, true, kTextoAzul});
     Frame1_[k] = quadro;
     separadores_[k].quadro = quadro;
     separadores_[k].janela = kTabs[k].window;
@@ -173,7 +173,7 @@ void Form12::construirDefinirI(QGroupBox* quadro) {
     botoes_[k] = botao;
     connect(botao, &QPushButton::clicked, this, [this, k] { passo(k); });
   }
-  const Look comic{kComic, 9.75, false, kAzul};
+  const Look comic{kComic, 9.75, false, kTextoAzul};
   toolkit::makeLabel(quadro, QStringLiteral("Label1"), QStringLiteral("Vá premindo os botões ordenadamente."),
                      Twips{300, 1200, 4600, 300}, comic);
   toolkit::makeLabel(quadro, QStringLiteral("Label2"), QStringLiteral("Cada movimento é efectuado 5 vezes."),
@@ -201,7 +201,7 @@ void Form12::linhaDeNumero(QWidget* pai, QLineEdit* a, int top) {
 QLabel* Form12::rotuloDeResultado(QWidget* pai, const QString& nome, const QString& texto, int left, int top,
                                   int width) {
   return toolkit::makeLabel(pai, nome, texto, Twips{left, top, width, 315},
-                            Look{kSansSerif, 8.25, true, kVermelho, Qt::AlignCenter, true, false});
+                            Look{kSansSerif, 8.25, true, kTextoVermelho, Qt::AlignCenter, true, false});
 }
 
 void Form12::construirBotoes(QGroupBox* quadro, int tab, const QString& efectuarNome, const QString& apagarNome,
@@ -223,8 +223,8 @@ void Form12::construirBotoes(QGroupBox* quadro, int tab, const QString& efectuar
 void Form12::construirModulo(QGroupBox* quadro) {
   Separador& s = separadores_[1];
   toolkit::makeImage(quadro, QStringLiteral("LegendaZ(1)"), legenda(Legenda::Z), Twips{kLeftLegenda, kTopZ1, 600, 285});
-  s.a = caixa(quadro, QStringLiteral("ValorA2"), QStringLiteral("5"), kLeftA, kTopZ1, kAzul);
-  s.b = caixa(quadro, QStringLiteral("ValorB2"), QStringLiteral("3"), kLeftB, kTopZ1, kAzul);
+  s.a = caixa(quadro, QStringLiteral("ValorA2"), QStringLiteral("5"), kLeftA, kTopZ1, kTextoAzul);
+  s.b = caixa(quadro, QStringLiteral("ValorB2"), QStringLiteral("3"), kLeftB, kTopZ1, kTextoAzul);
   linhaDeNumero(quadro, s.a, kTopZ1);
 
   const Look texto{kSerif, 10, true, toolkit::paletteColour(1)};
@@ -246,9 +246,9 @@ void Form12::construirUmNumero(QGroupBox* quadro, int tab) {
   const bool simetrico = tab == 2;
   toolkit::makeImage(quadro, indexed("LegendaZ", tab), legenda(Legenda::Z), Twips{kLeftLegenda, kTopZ1, 600, 285});
   s.a = caixa(quadro, simetrico ? QStringLiteral("ValorA3") : QStringLiteral("ValorA4"), QStringLiteral("5"), kLeftA,
-              kTopZ1, kAzul);
+              kTopZ1, kTextoAzul);
   s.b = caixa(quadro, simetrico ? QStringLiteral("ValorB3") : QStringLiteral("ValorB4"), QStringLiteral("3"), kLeftB,
-              kTopZ1, kAzul);
+              kTopZ1, kTextoAzul);
   linhaDeNumero(quadro, s.a, kTopZ1);
 
   const Look texto{kSerif, 10, true, toolkit::paletteColour(1)};
@@ -284,11 +284,11 @@ void Form12::construirDoisNumeros(QGroupBox* quadro, int tab) {
   };
   const Nomes& n = kNomes[tab - 4];
   Separador& s = separadores_[tab];
-  const QColor corDeZ2 = tab == 5 ? kVerde : kAzul;
+  const QColor corDeZ2 = tab == 5 ? kTextoVerde : kTextoAzul;
   toolkit::makeImage(quadro, indexed("LegendaZ1", tab), legenda(Legenda::Z1), Twips{kLeftLegenda, kTopZ1, 750, 285});
   toolkit::makeImage(quadro, indexed("LegendaZ2", tab), legenda(Legenda::Z2), Twips{kLeftLegenda, kTopZ2, 750, 285});
-  s.a = caixa(quadro, QString::fromUtf8(n.a), QString::fromUtf8(n.textoA), kLeftA, kTopZ1, kAzul);
-  s.b = caixa(quadro, QString::fromUtf8(n.b), QString::fromUtf8(n.textoB), kLeftB, kTopZ1, kAzul);
+  s.a = caixa(quadro, QString::fromUtf8(n.a), QString::fromUtf8(n.textoA), kLeftA, kTopZ1, kTextoAzul);
+  s.b = caixa(quadro, QString::fromUtf8(n.b), QString::fromUtf8(n.textoB), kLeftB, kTopZ1, kTextoAzul);
   s.c = caixa(quadro, QString::fromUtf8(n.c), QString::fromUtf8(n.textoC), kLeftA, kTopZ2, corDeZ2);
   s.d = caixa(quadro, QString::fromUtf8(n.d), QString::fromUtf8(n.textoD), kLeftB, kTopZ2, corDeZ2);
   linhaDeNumero(quadro, s.a, kTopZ1);

@@ -194,8 +194,8 @@ QString coloured(const QString& text, const QColor& colour) {
   return QStringLiteral("<span style=\"color:%1\"><b>%2</b></span>").arg(colour.name(), text);
 }
 
-const QColor kAzul = paletteColour(9);
-const QColor kVermelho = paletteColour(12);
+const QColor kAzulClaro = paletteColour(9);
+const QColor kVermelhoClaro = paletteColour(12);
 const QColor kVerdeTexto(0, 128, 0);
 const QColor kRosaTexto(200, 0, 200);
 
@@ -245,8 +245,8 @@ QString formula(const QString& text) {
 
 // "<the blue ones> a azul, <the red one> a vermelho.", each in its colour.
 QString azulEVermelho(const QString& azuis, const QString& vermelho) {
-  return para(coloured(azuis + QStringLiteral(" a azul"), kAzul) + QStringLiteral(", ") +
-              coloured(vermelho + QStringLiteral(" a vermelho"), kVermelho) + QStringLiteral("."));
+  return para(coloured(azuis + QStringLiteral(" a azul"), kAzulClaro) + QStringLiteral(", ") +
+              coloured(vermelho + QStringLiteral(" a vermelho"), kVermelhoClaro) + QStringLiteral("."));
 }
 
 const QString kSendo = QStringLiteral("Sendo z<sub>1</sub> = a + bi e z<sub>2</sub> = c + di,");
@@ -273,12 +273,12 @@ QPixmap painelAdicao() {
                  f.axes(-1.5, 6.5, -0.6, 4.8);
                  f.dotted(4, 1, 5, 4);
                  f.dotted(1, 3, 5, 4);
-                 f.vector(4, 1, kAzul);
-                 f.vector(1, 3, kAzul);
-                 f.vector(5, 4, kVermelho);
-                 f.text(4, 1, QStringLiteral("z1"), kAzul, {4, 12});
-                 f.text(1, 3, QStringLiteral("z2"), kAzul, {-18, -2});
-                 f.text(5, 4, QStringLiteral("z1 + z2"), kVermelho, {-20, -6});
+                 f.vector(4, 1, kAzulClaro);
+                 f.vector(1, 3, kAzulClaro);
+                 f.vector(5, 4, kVermelhoClaro);
+                 f.text(4, 1, QStringLiteral("z1"), kAzulClaro, {4, 12});
+                 f.text(1, 3, QStringLiteral("z2"), kAzulClaro, {-18, -2});
+                 f.text(5, 4, QStringLiteral("z1 + z2"), kVermelhoClaro, {-20, -6});
                });
 }
 
@@ -286,10 +286,10 @@ QPixmap painelSubtracao() {
   return panel(QStringLiteral("Subtração"),
                para(QStringLiteral("A diferença é a soma do aditivo com o simétrico do subtractivo:")) +
                    formula(QStringLiteral("z<sub>1</sub> − z<sub>2</sub> = z<sub>1</sub> + (−z<sub>2</sub>)")) +
-                   para(coloured(QStringLiteral("z<sub>1</sub> a azul"), kAzul) + QStringLiteral(", ") +
+                   para(coloured(QStringLiteral("z<sub>1</sub> a azul"), kAzulClaro) + QStringLiteral(", ") +
                         coloured(QStringLiteral("z<sub>2</sub> a verde"), kVerdeTexto) + QStringLiteral(", ") +
                         coloured(QStringLiteral("−z<sub>2</sub> a rosa"), kRosaTexto) + QStringLiteral(" e ") +
-                        coloured(QStringLiteral("z<sub>1</sub> − z<sub>2</sub> a vermelho"), kVermelho) +
+                        coloured(QStringLiteral("z<sub>1</sub> − z<sub>2</sub> a vermelho"), kVermelhoClaro) +
                         QStringLiteral(", obtido pela regra do paralelogramo aplicada a z<sub>1</sub> e a "
                                        "−z<sub>2</sub>.")) +
                    para(kArrastarQualquer),
@@ -299,14 +299,14 @@ QPixmap painelSubtracao() {
                  f.axes(-2.5, 5, -3.6, 3.6);
                  f.dotted(4, 2, 3, -1);
                  f.dotted(-1, -3, 3, -1);
-                 f.vector(4, 2, kAzul);
+                 f.vector(4, 2, kAzulClaro);
                  f.vector(1, 3, paletteColour(10));
                  f.vector(-1, -3, paletteColour(13));
-                 f.vector(3, -1, kVermelho);
-                 f.text(4, 2, QStringLiteral("z1"), kAzul, {4, 0});
+                 f.vector(3, -1, kVermelhoClaro);
+                 f.text(4, 2, QStringLiteral("z1"), kAzulClaro, {4, 0});
                  f.text(1, 3, QStringLiteral("z2"), kVerdeTexto, {4, 4});
                  f.text(-1, -3, QStringLiteral("-z2"), kRosaTexto, {-26, 4});
-                 f.text(3, -1, QStringLiteral("z1 - z2"), kVermelho, {4, 10});
+                 f.text(3, -1, QStringLiteral("z1 - z2"), kVermelhoClaro, {4, 10});
                });
 }
 
@@ -321,14 +321,14 @@ QPixmap painelMultiplicacao() {
                  const double u = std::min(room.width() / 6.8, room.height() / 6.3);
                  Figura f(p, QPointF(room.center().x() - 0.25 * u, room.bottom() - 0.5 * u), u);
                  f.axes(-3, 3.5, -0.5, 5.6);
-                 f.vector(2, 1, kAzul);
-                 f.vector(1, 2, kAzul);
-                 f.vector(0, 5, kVermelho);
+                 f.vector(2, 1, kAzulClaro);
+                 f.vector(1, 2, kAzulClaro);
+                 f.vector(0, 5, kVermelhoClaro);
                  f.dotted(2, 1, 2, 0);
                  f.dotted(1, 2, 1, 0);
-                 f.text(2, 1, QStringLiteral("z1"), kAzul, {4, 4});
-                 f.text(1, 2, QStringLiteral("z2"), kAzul, {4, 0});
-                 f.text(0, 5, QStringLiteral("z1 · z2"), kVermelho, {6, 6});
+                 f.text(2, 1, QStringLiteral("z1"), kAzulClaro, {4, 4});
+                 f.text(1, 2, QStringLiteral("z2"), kAzulClaro, {4, 0});
+                 f.text(0, 5, QStringLiteral("z1 · z2"), kVermelhoClaro, {6, 6});
                });
 }
 
@@ -344,12 +344,12 @@ QPixmap painelDivisao() {
                  const double u = std::min(room.width() / 5.4, room.height() / 4.5);
                  Figura f(p, QPointF(room.center().x(), room.bottom() - 0.45 * u), u);
                  f.axes(-2.5, 2.5, -0.4, 3.8);
-                 f.vector(-1, 3, kAzul);
-                 f.vector(1, 1, kAzul);
-                 f.vector(1, 2, kVermelho);
-                 f.text(-1, 3, QStringLiteral("z1"), kAzul, {-18, 4});
-                 f.text(1, 1, QStringLiteral("z2"), kAzul, {5, 6});
-                 f.text(1, 2, QStringLiteral("z1 / z2"), kVermelho, {5, 0});
+                 f.vector(-1, 3, kAzulClaro);
+                 f.vector(1, 1, kAzulClaro);
+                 f.vector(1, 2, kVermelhoClaro);
+                 f.text(-1, 3, QStringLiteral("z1"), kAzulClaro, {-18, 4});
+                 f.text(1, 1, QStringLiteral("z2"), kAzulClaro, {5, 6});
+                 f.text(1, 2, QStringLiteral("z1 / z2"), kVermelhoClaro, {5, 0});
                });
 }
 
@@ -358,7 +358,7 @@ QPixmap painelModulo() {
                para(QStringLiteral("O módulo de z = a + bi é")) +
                    formula(QStringLiteral("| z | = √(a² + b²)")) +
                    para(QStringLiteral("e o seu argumento é θ = arctg(b / a), do quadrante de z.")) +
-                   para(coloured(QStringLiteral("z e o seu argumento estão desenhados a azul."), kAzul)) +
+                   para(coloured(QStringLiteral("z e o seu argumento estão desenhados a azul."), kAzulClaro)) +
                    para(QStringLiteral("Os argumentos são tomados de 0 (inclusive) a 2π (exclusive), ou seja, de 0º a "
                                        "360º.")) +
                    para(kArrastar),
@@ -368,11 +368,11 @@ QPixmap painelModulo() {
                  f.axes(-0.6, 5, -0.4, 4);
                  f.dotted(4, 3, 4, 0);
                  f.dotted(4, 3, 0, 3);
-                 f.vector(4, 3, kAzul);
-                 f.arc(1.2, 0, std::atan2(3.0, 4.0), kAzul, true);
-                 f.dot(4, 3, kAzul);
-                 f.text(1.2, 0.3, QStringLiteral("θ"), kAzul, {6, 0});
-                 f.text(2, 1.5, QStringLiteral("| z |"), kAzul, {-28, -2});
+                 f.vector(4, 3, kAzulClaro);
+                 f.arc(1.2, 0, std::atan2(3.0, 4.0), kAzulClaro, true);
+                 f.dot(4, 3, kAzulClaro);
+                 f.text(1.2, 0.3, QStringLiteral("θ"), kAzulClaro, {6, 0});
+                 f.text(2, 1.5, QStringLiteral("| z |"), kAzulClaro, {-28, -2});
                  f.text(4, 0, QStringLiteral("a"), Qt::black, {-3, 14});
                  f.text(0, 3, QStringLiteral("b"), Qt::black, {-12, 4});
                });
@@ -388,12 +388,12 @@ QPixmap painelSimetrico() {
                  const double u = unitFor(room, 4, 3);
                  Figura f(p, QPointF(room.center()), u);
                  f.axes(-3.8, 3.8, -2.8, 2.8);
-                 f.vector(3, 2, kAzul);
-                 f.vector(-3, -2, kVermelho);
-                 f.dot(3, 2, kAzul);
-                 f.dot(-3, -2, kVermelho);
-                 f.text(3, 2, QStringLiteral("z"), kAzul, {5, 4});
-                 f.text(-3, -2, QStringLiteral("-z"), kVermelho, {-18, 12});
+                 f.vector(3, 2, kAzulClaro);
+                 f.vector(-3, -2, kVermelhoClaro);
+                 f.dot(3, 2, kAzulClaro);
+                 f.dot(-3, -2, kVermelhoClaro);
+                 f.text(3, 2, QStringLiteral("z"), kAzulClaro, {5, 4});
+                 f.text(-3, -2, QStringLiteral("-z"), kVermelhoClaro, {-18, 12});
                });
 }
 
@@ -409,12 +409,12 @@ QPixmap painelConjugado() {
                  Figura f(p, QPointF(room.center().x() - 1.2 * u, room.center().y()), u);
                  f.axes(-1, 5, -2.8, 2.8);
                  f.dotted(3, 2, 3, -2);
-                 f.vector(3, 2, kAzul);
-                 f.vector(3, -2, kVermelho);
-                 f.dot(3, 2, kAzul);
-                 f.dot(3, -2, kVermelho);
-                 f.text(3, 2, QStringLiteral("z"), kAzul, {5, 4});
-                 f.text(3, -2, QStringLiteral("z\u0305"), kVermelho, {6, 10});
+                 f.vector(3, 2, kAzulClaro);
+                 f.vector(3, -2, kVermelhoClaro);
+                 f.dot(3, 2, kAzulClaro);
+                 f.dot(3, -2, kVermelhoClaro);
+                 f.text(3, 2, QStringLiteral("z"), kAzulClaro, {5, 4});
+                 f.text(3, -2, QStringLiteral("z\u0305"), kVermelhoClaro, {6, 10});
                });
 }
 
@@ -434,9 +434,9 @@ void stepFigure(QPainter& p, QRect room, bool imaginaryAxis, const std::vector<V
   f.axes(-5.4, 5.4, -4.8, 4.8, imaginaryAxis);
   f.ticks(-5, 5, imaginaryAxis ? -4 : 1, imaginaryAxis ? 4 : 0);
   if (imaginaryAxis) f.arc(4, 0, 2 * std::numbers::pi, QColor(190, 190, 190), false, Qt::DotLine);
-  for (const Volta& v : turns) f.arc(4, v.a0, v.a1, kVermelho, true);
+  for (const Volta& v : turns) f.arc(4, v.a0, v.a1, kVermelhoClaro, true);
   for (const auto& [at, text] : labels) f.text(at.x(), at.y(), text, Qt::black, {-8, 0});
-  f.dot(point.x(), point.y(), kVermelho, 7);
+  f.dot(point.x(), point.y(), kVermelhoClaro, 7);
 }
 
 constexpr double kMeiaVolta = std::numbers::pi;
@@ -466,12 +466,12 @@ QPixmap passo2() {
                  Figura f(p, QPointF(room.center()), u);
                  f.axes(-5.4, 5.4, 0, 0, false);
                  f.ticks(-5, 5, 1, 0);
-                 f.arc(3, 0.05, kMeiaVolta - 0.05, kVermelho, true);
-                 f.arc(3, kMeiaVolta + 0.05, 2 * kMeiaVolta - 0.05, kAzul, true);
+                 f.arc(3, 0.05, kMeiaVolta - 0.05, kVermelhoClaro, true);
+                 f.arc(3, kMeiaVolta + 0.05, 2 * kMeiaVolta - 0.05, kAzulClaro, true);
                  f.text(3, -0.5, QStringLiteral("3"), Qt::black, {-4, 8});
                  f.text(-3, -0.5, QStringLiteral("-3"), Qt::black, {-8, 8});
-                 f.dot(3, 0, kVermelho, 7);
-                 f.dot(-3, 0, kAzul, 7);
+                 f.dot(3, 0, kVermelhoClaro, 7);
+                 f.dot(-3, 0, kAzulClaro, 7);
                });
 }
 
@@ -550,8 +550,8 @@ QPixmap passo8() {
                                    "<b>imaginários</b>, ou <b>complexos</b>.")) +
                    para(QStringLiteral("Um plano cartesiano como este, em que se representa qualquer número complexo, "
                                        "chama-se <b>plano de Argand</b>.")) +
-                   para(QStringLiteral("Na figura: ") + coloured(QStringLiteral("5 + 7i"), kAzul) +
-                        QStringLiteral(", ") + coloured(QStringLiteral("−8 + 2i"), kVermelho) + QStringLiteral(", ") +
+                   para(QStringLiteral("Na figura: ") + coloured(QStringLiteral("5 + 7i"), kAzulClaro) +
+                        QStringLiteral(", ") + coloured(QStringLiteral("−8 + 2i"), kVermelhoClaro) + QStringLiteral(", ") +
                         coloured(QStringLiteral("−5 − 4i"), kVerdeTexto) + QStringLiteral(" e ") +
                         coloured(QStringLiteral("6 − 8i"), Qt::black) + QStringLiteral(".")),
                [](QPainter& p, QRect room) {
@@ -564,8 +564,8 @@ QPixmap passo8() {
                    const char* texto;
                    QPointF deslocamento;
                  };
-                 const Numero numbers[] = {{5, 7, kAzul, "5 + 7i", {6, 4}},
-                                           {-8, 2, kVermelho, "-8 + 2i", {-14, -8}},
+                 const Numero numbers[] = {{5, 7, kAzulClaro, "5 + 7i", {6, 4}},
+                                           {-8, 2, kVermelhoClaro, "-8 + 2i", {-14, -8}},
                                            {-5, -4, kVerdeTexto, "-5 - 4i", {-48, 4}},
                                            {6, -8, Qt::black, "6 - 8i", {6, 4}}};
                  for (const Numero& n : numbers) {

@@ -40,29 +40,29 @@ constexpr int kLarguraDoOperador = 420;
 constexpr int kTopoDosOperadores = 900;
 
 // One piece of the condition as it is written: a text, a box or the operator label.
-enum class Peca { Barra, Texto, Parentese, Caixa, Operador };
+enum class PecaDaCondicao { Barra, Texto, Parentese, Caixa, Operador };
 
 struct ItemDaCondicao {
-  Peca peca;
+  PecaDaCondicao peca;
   const char* texto;  // the text, or the box's or label's name
   int esquerda;
   int largura;
   const char* inicial = "";  // a box's default text
 };
 
-Look lookDe(Peca peca) {
+Look lookDe(PecaDaCondicao peca) {
   Look look;
   look.bold = true;
   look.colour = kAzul;
   look.align = Qt::AlignCenter;
   look.wrap = false;
   switch (peca) {
-    case Peca::Barra:
+    case PecaDaCondicao::Barra:
       look.face = QStringLiteral("Symbol");
       look.size = 20.25;
       break;
-    case Peca::Parentese: look.size = 19.5; break;
-    case Peca::Operador:
+    case PecaDaCondicao::Parentese: look.size = 19.5; break;
+    case PecaDaCondicao::Operador:
       look.size = 9.75;
       look.colour = kVermelho;
       break;
@@ -71,16 +71,16 @@ Look lookDe(Peca peca) {
   return look;
 }
 
-int alturaDe(Peca peca) {
+int alturaDe(PecaDaCondicao peca) {
   switch (peca) {
-    case Peca::Barra:
-    case Peca::Parentese: return 540;
+    case PecaDaCondicao::Barra:
+    case PecaDaCondicao::Parentese: return 540;
     default: return 300;
   }
 }
 
 std::vector<ItemDaCondicao> itens(int tipo) {
-  using P = Peca;
+  using P = PecaDaCondicao;
   const int w = kLarguraDaCaixa, o = kLarguraDoOperador;
   switch (tipo) {
     case 1:
@@ -167,7 +167,7 @@ void PaginaDeRegioes::construirCondicao(int tipo) {
   for (const ItemDaCondicao& item : itens(tipo)) {
     const QString texto = QString::fromUtf8(item.texto);
     ++k;
-    if (item.peca == Peca::Caixa) {
+    if (item.peca == PecaDaCondicao::Caixa) {
       auto* caixa = toolkit::makeTextBox(moldura, texto, QString::fromUtf8(item.inicial),
                                          Twips{item.esquerda, kTopoDasCaixas, item.largura, kAlturaDasCaixas},
                                          Look{.align = Qt::AlignCenter});
@@ -178,7 +178,7 @@ void PaginaDeRegioes::construirCondicao(int tipo) {
     }
     const int h = alturaDe(item.peca);
     const Twips lugar{item.esquerda, kMeioDaLinha - h / 2, item.largura, h};
-    if (item.peca == Peca::Operador) {
+    if (item.peca == PecaDaCondicao::Operador) {
       QLabel* rotulo = toolkit::makeLabel(moldura, texto, QStringLiteral("?"), lugar, lookDe(item.peca));
       if (!regioes2()) rotulo->setToolTip(QStringLiteral("Clique sobre o símbolo da operação que pretende."));
       *porNome<QLabel>(texto, {{"Label5", &Label5}, {"Label10", &Label10}, {"Label18", &Label18},

@@ -19,6 +19,9 @@
 
 namespace tarvelos::testing {
 
+// The drawing window of each tab of INÍCIO, in the tabs' order.
+inline constexpr int kWindowOfTab[] = {8, 3, 4, 5, 1, 2, 6, 7};
+
 class Form12Test : public PageTest<pages::basics::Form12> {
  protected:
   using Form12 = pages::basics::Form12;

@@ -14,8 +14,6 @@ namespace {
 
 using toolkit::paletteRgb;
 
-constexpr int kWindowOfTab[] = {8, 3, 4, 5, 1, 2, 6, 7};
-
 class Form12Layout : public Form12Test {};
 
 TEST_F(Form12Layout, OpensOnDefinirIWithAnEmptyLightYellowWindow) {

@@ -10,8 +10,6 @@ namespace {
 using toolkit::paletteRgb;
 using Pares = std::vector<std::pair<const char*, const char*>>;
 
-constexpr int kWindowOfTab[] = {8, 3, 4, 5, 1, 2, 6, 7};
-
 class Form12Operations : public Form12Test {
  protected:
   void run(int t, const char* button, const Pares& typed) {

@@ -12,7 +12,7 @@ using tarvelos::testing::notice;
 using tarvelos::toolkit::MessageBox;
 using Boxes = std::vector<MessageBox>;
 
-const QString kTitulo = QStringLiteral("Números Tarvelos");
+using tarvelos::testing::kTitulo;
 const char* const kRows[] = {"Prod1", "Prod2", "Prod3", "Prod4", "Prod5",
                              "ProdA", "ProdB", "ProdC", "ProdD", "ProdE"};
 

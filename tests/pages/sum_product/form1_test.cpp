@@ -18,7 +18,7 @@ using tarvelos::testing::notice;
 using tarvelos::toolkit::MessageBox;
 using Boxes = std::vector<MessageBox>;
 
-const QString kTitulo = QStringLiteral("Números Tarvelos");
+using tarvelos::testing::kTitulo;
 
 class Form1Test : public tarvelos::testing::SumProductTest<tarvelos::pages::soma_produto::Form1> {
  protected:

@@ -15,7 +15,7 @@ using tarvelos::testing::plainNotice;
 using tarvelos::toolkit::MessageBox;
 using Boxes = std::vector<MessageBox>;
 
-const QString kTitulo = QStringLiteral("Números Tarvelos");
+using tarvelos::testing::kTitulo;
 
 class Form4Test : public tarvelos::testing::SumProductTest<tarvelos::pages::soma_produto::Form4> {
  protected:
