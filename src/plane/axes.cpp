@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "interpreter/arithmetic.h"
 #include "toolkit/geometry.h"
@@ -213,7 +215,9 @@ LabelFont labelFontOf(const PlaneWindow& w) {
   }
 }
 
-void prepare(PlaneWindow& w, bool ticks) {
+// The preparation's drawing: everything but the arrowheads, which are images
+// over the window and no part of its picture.
+void drawPrepared(PlaneWindow& w, bool ticks) {
   PictureBox& box = w.box();
   VistaDoPlano& v = w.view();
   switch (w.kind()) {
@@ -238,7 +242,6 @@ void prepare(PlaneWindow& w, bool ticks) {
       break;
   }
   scaleToView(w);
-  placeArrowheads(w);
   drawAxes(w);
   drawLetters(w, w.kind() == AxesKind::Regions2 ? w.letterSize() : 0);
   if (!ticks) return;
@@ -246,6 +249,37 @@ void prepare(PlaneWindow& w, bool ticks) {
   if (w.kind() == AxesKind::Trigonometric && !ticksStandApart(w)) return;
   drawTicksAndLabels(w, wholeRange(v.XMinimo, v.XMaximo), wholeRange(v.YMinimo, v.YMaximo), labelFontOf(w));
   if (w.kind() == AxesKind::Basics) box.setDrawWidth(1);
+}
+
+// The window's picture is its preparation until the page draws: the window
+// may let its image go and draw it again, from a copy of the view as it is now.
+void keepAsRecipe(PlaneWindow& w, std::function<void(PlaneWindow&)> draw) {
+  auto view = std::make_shared<VistaDoPlano>(w.view());
+  w.box().keepRedrawable([copy = w.withView(view.get()), view, draw = std::move(draw)]() mutable { draw(copy); });
+}
+
+void prepare(PlaneWindow& w, bool ticks) {
+  drawPrepared(w, ticks);
+  placeArrowheads(w);
+  // The windows of "REGIÕES 1" are drawn over, never wiped: their picture is
+  // more than a preparation.
+  if (w.kind() != AxesKind::Regions1) keepAsRecipe(w, [ticks](PlaneWindow& copy) { drawPrepared(copy, ticks); });
+}
+
+void drawRealLine(PlaneWindow& w) {
+  PictureBox& box = w.box();
+  const VistaDoPlano& v = w.view();
+  box.cls();
+  resetPen(box);
+  box.setDrawMode(toolkit::DrawMode::Copy);
+  scaleToView(w);
+  drawRealAxis(w);
+  writeX(w);
+  const Range xs = wholeRange(v.XMinimo, v.XMaximo);
+  drawTicks(w, xs, Range{1, 0}, true);
+  setLabelFont(box, 6, true);
+  drawRealLabels(w, xs, true);
+  box.setDrawWidth(1);
 }
 
 }  // namespace
@@ -316,20 +350,9 @@ void RedesenharEixos(PlaneWindow& w) {
 }
 
 void PrepararRetaReal(PlaneWindow& w) {
-  PictureBox& box = w.box();
-  const VistaDoPlano& v = w.view();
-  box.cls();
-  resetPen(box);
-  box.setDrawMode(toolkit::DrawMode::Copy);
-  scaleToView(w);
+  drawRealLine(w);
   placeArrowheads(w, false);
-  drawRealAxis(w);
-  writeX(w);
-  const Range xs = wholeRange(v.XMinimo, v.XMaximo);
-  drawTicks(w, xs, Range{1, 0}, true);
-  setLabelFont(box, 6, true);
-  drawRealLabels(w, xs, true);
-  box.setDrawWidth(1);
+  keepAsRecipe(w, drawRealLine);
 }
 
 void PrepararJanelas(std::span<PlaneWindow* const> windows) {

@@ -54,6 +54,14 @@ class PlaneWindow {
   double letterSize() const { return letterSize_; }
   void setLetterSize(double points) { letterSize_ = points; }
 
+  // The same window seen through another view (the window's drawing made
+  // again from a copy of a view the page may change since).
+  PlaneWindow withView(VistaDoPlano* view) const {
+    PlaneWindow copy = *this;
+    copy.view_ = view;
+    return copy;
+  }
+
   // A value as the page stores it (single precision raises an overflow beyond its range).
   double store(double value) const;
 

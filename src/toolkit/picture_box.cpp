@@ -135,6 +135,11 @@ const QImage& PictureBox::image() const { return canvas(); }
 
 QImage& PictureBox::canvas() const {
   followSize();
+  if (replaying_) return image_;
+  if (recipe_) {
+    if (image_.isNull()) renderRecipe();
+    recipe_ = nullptr;
+  }
   if (image_.isNull()) {
     image_ = QImage(size_, QImage::Format_RGB32);
     image_.fill(back_);
@@ -142,10 +147,77 @@ QImage& PictureBox::canvas() const {
   return image_;
 }
 
+void PictureBox::renderRecipe() const {
+  // Everything the recipe may set, put back afterwards.
+  struct Saved {
+    QColor fore, fillColour, back;
+    int penWidth;
+    PenStyle penStyle;
+    DrawMode mode;
+    FillStyle fillStyle;
+    double x, y;
+    QString fontName;
+    double fontSize;
+    bool fontBold;
+    float left, top, width, height;
+    bool pixelScale;
+  };
+  auto* self = const_cast<PictureBox*>(this);
+  const Saved saved{fore_,   fillColour_, back_, penWidth_, penStyle_, mode_,  fillStyle_, currentX_, currentY_,
+                    fontName_, fontSize_, fontBold_, left_, top_,     width_,    height_, pixelScale_};
+  image_ = QImage(size_, QImage::Format_RGB32);
+  image_.fill(back_);
+  replaying_ = true;
+  struct Restore {
+    PictureBox* box;
+    const Saved& s;
+    ~Restore() {
+      box->replaying_ = false;
+      box->fore_ = s.fore;
+      box->fillColour_ = s.fillColour;
+      box->back_ = s.back;
+      box->penWidth_ = s.penWidth;
+      box->penStyle_ = s.penStyle;
+      box->mode_ = s.mode;
+      box->fillStyle_ = s.fillStyle;
+      box->currentX_ = s.x;
+      box->currentY_ = s.y;
+      box->fontName_ = s.fontName;
+      box->fontSize_ = s.fontSize;
+      box->fontBold_ = s.fontBold;
+      box->left_ = s.left;
+      box->top_ = s.top;
+      box->width_ = s.width;
+      box->height_ = s.height;
+      box->pixelScale_ = s.pixelScale;
+    }
+  } restore{self, saved};
+  recipe_();
+}
+
+void PictureBox::keepRedrawable(std::function<void()> redraw) {
+  settle();
+  recipe_ = std::move(redraw);
+  // A window not on screen lets its image go at once; one that shows keeps it
+  // until it has been painted.
+  if (!isVisible()) image_ = QImage();
+}
+
+void PictureBox::changed(const QRect& interiorArea) {
+  if (!replaying_) update(interiorArea.translated(border_, border_));
+}
+
 void PictureBox::followSize() const {
+  if (replaying_) return;
   settle();
   const QSize interior(std::max(1, width() - 2 * border_), std::max(1, height() - 2 * border_));
   if (interior == size_) return;
+  // The picture keeps its pixels when the window changes size: a recipe would
+  // draw it anew at the new size.
+  if (recipe_) {
+    if (image_.isNull()) renderRecipe();
+    recipe_ = nullptr;
+  }
   size_ = interior;
   if (!image_.isNull()) {
     QImage grown(interior, QImage::Format_RGB32);
@@ -177,9 +249,10 @@ void PictureBox::cls() {
   // A blank window stays without an image; one that has held a drawing keeps
   // its memory for the next.
   if (!image_.isNull()) image_.fill(back_);
+  if (!replaying_) recipe_ = nullptr;
   currentX_ = left_;
   currentY_ = top_;
-  update();
+  changed(QRect(QPoint(), size_));
 }
 
 // --- painting ------------------------------------------------------------------------
@@ -198,7 +271,7 @@ void PictureBox::beginPainter(QPainter& painter) {
 void PictureBox::endPainter(QPainter& painter, const QRect& touched) {
   painter.end();
   if (mode_ != DrawMode::Copy) restoreOpaque(image_, touched);
-  update(touched.translated(border_, border_));
+  changed(touched);
 }
 
 QPen PictureBox::strokePen(const QColor& colour) const {
@@ -389,7 +462,7 @@ void PictureBox::printSmoothed(const QString& text, QFont font, QPoint baseline,
       out[x] = qRgb(mix(er, fr), mix(eg, fg), mix(eb, fb));
     }
   }
-  update(area.translated(border_, border_));
+  changed(area);
 }
 
 void PictureBox::printNumber(double value, const QString& after, bool endLine) {
@@ -478,10 +551,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
   }
   followSize();
+  if (recipe_ && image_.isNull()) renderRecipe();
   if (image_.isNull())
     painter.fillRect(QRect(QPoint(border_, border_), size_), back_);
   else
     painter.drawImage(border_, border_, image_);
+  // Shown: a picture that its recipe makes again need not be held.
+  if (recipe_) image_ = QImage();
 }
 
 QPointF PictureBox::eventPosition(const QPointF& widgetPos) const {

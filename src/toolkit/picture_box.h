@@ -1,7 +1,8 @@
 #pragma once
 // The drawing window of the pages: a box with a persistent image that every
 // drawing goes into (held only once something is drawn: a blank window shows
-// its background colour without one), a user scale that maps plane coordinates onto its interior,
+// its background colour without one, and a window that shows only a drawing it
+// can make again keeps that drawing's recipe instead), a user scale that maps plane coordinates onto its interior,
 // a pen that keeps its colour, width, style and draw mode from one handler to the
 // next, a current text position and font, and images laid over it that are not
 // part of its drawing.
@@ -143,6 +144,17 @@ class PictureBox : public QWidget {
   // that it uses, so that one put off replaces another put off before it.
   void drawWhenNeeded(std::function<void()> drawing);
 
+  // --- a drawing kept as its recipe ----------------------------------------------------
+  // Says that the window now shows just what `redraw` draws on it when run again:
+  // `redraw` wipes the window first and draws only from what it holds itself.
+  // The window then lets its image go once it has shown it, and makes it again
+  // from the recipe when painted, drawn on or read; the pen, scale and text
+  // position stay as they are. A prepared plane costs no image this way until
+  // the student draws on it. Any wiping or drawing ends the recipe.
+  void keepRedrawable(std::function<void()> redraw);
+  // Whether the window holds an image now (for measuring its memory).
+  bool holdsImage() const { return !image_.isNull(); }
+
   // --- device-level painting --------------------------------------------------------
   // Paints straight onto the image in interior pixels, with the draw mode in force.
   // For the region fills, whose geometry is computed in pixels.
@@ -174,8 +186,15 @@ class PictureBox : public QWidget {
     followSize();
     return size_;
   }
-  // The image to draw into: made, in the background colour, on first need.
+  // The image to draw into: made, in the background colour or from the
+  // recipe, on first need. Drawing into it ends the recipe.
   QImage& canvas() const;
+  // Runs the recipe into a fresh image_, leaving the pen, scale and text as
+  // they were.
+  void renderRecipe() const;
+  // Asks for a repaint of part of the interior (not while the recipe runs:
+  // the picture it makes is already the one shown).
+  void changed(const QRect& interiorArea);
   // Whether a circle of that centre and radius (device pixels) reaches the window.
   bool circleShows(QPointF centre, double radius) const;
   void beginPainter(QPainter& painter);
@@ -192,6 +211,8 @@ class PictureBox : public QWidget {
   mutable QImage image_;
   mutable QSize size_{1, 1};
   mutable std::function<void()> putOff_;
+  mutable std::function<void()> recipe_;
+  mutable bool replaying_ = false;
   QColor back_ = Qt::white;
   int border_ = 2;
   mutable float left_ = 0, top_ = 0, width_ = 1, height_ = 1;

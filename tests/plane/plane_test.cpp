@@ -78,6 +78,23 @@ TEST(PrepararJanela, DefaultViewDerivedValuesAndAxes) {
   EXPECT_EQ(w.box.foreColour(), QColor(Qt::black));
 }
 
+// A prepared window holds no image until the page draws on it; it then draws
+// the preparation as it was, whatever the page has since done to its view.
+TEST(PrepararJanela, APreparedWindowHoldsNoImageAndDrawsItsPreparationWhenNeeded) {
+  Window kept, held;
+  for (Window* w : {&kept, &held}) PrepararJanela(w->window);
+  held.box.image();
+  EXPECT_FALSE(kept.box.holdsImage());
+  for (Window* w : {&kept, &held}) {
+    w->view.XMinimo = w->view.YMinimo = -50;
+    w->view.XMaximo = w->view.YMaximo = 50;
+    w->box.pset(2, 3, tarvelos::toolkit::paletteColour(12));
+  }
+  EXPECT_EQ(kept.box.image(), held.box.image());
+  EXPECT_EQ(pixelAt(kept.box, 0, 12.45), kBlack);
+  EXPECT_EQ(kept.view.XMaximo, 50) << "the page's view stays the page's";
+}
+
 TEST(PrepararJanela, ArrowheadsAreOverlaysAtTheEndsOfTheAxes) {
   Window w;
   tarvelos::testing::RecordingClipboard clipboard;

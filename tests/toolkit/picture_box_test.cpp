@@ -270,4 +270,55 @@ TEST(PictureBox, ADrawingPutOffRunsWhenTheWindowIsNeeded) {
   EXPECT_EQ(runs, 3) << "showing the window runs it";
 }
 
+// A window that shows only a drawing it can make again lets its image go once
+// it has shown it, and paints and draws as a window that held its image: the
+// recipe leaves the page's pen and text position as they were.
+TEST(PictureBox, APictureKeptAsItsRecipeShowsAndDrawsAsEver) {
+  auto draw = [](PictureBox& box) {
+    box.cls();
+    box.setForeColour(paletteColour(9));
+    box.setDrawWidth(3);
+    box.line(-5, 0, 5, 0);
+    box.setCurrentPosition(-2, 2);
+    box.print(QStringLiteral("1+i"));
+  };
+  Box kept, held;
+  for (Box* b : {&kept, &held}) {
+    b->box.show();
+    draw(b->box);
+  }
+  kept.box.keepRedrawable([&] { draw(kept.box); });
+  EXPECT_TRUE(kept.box.holdsImage()) << "kept until it has been shown";
+  const QImage shown = held.box.grab().toImage();
+  EXPECT_EQ(kept.box.grab().toImage(), shown);
+  EXPECT_FALSE(kept.box.holdsImage());
+  for (Box* b : {&kept, &held}) {
+    b->box.setForeColour(paletteColour(12));
+    b->box.setDrawWidth(1);
+    b->box.setCurrentPosition(4, -4);
+  }
+  EXPECT_EQ(kept.box.grab().toImage(), shown) << "painted again from the recipe";
+  EXPECT_FALSE(kept.box.holdsImage());
+  EXPECT_EQ(kept.box.foreColour(), paletteColour(12));
+  EXPECT_EQ(kept.box.drawWidth(), 1);
+  EXPECT_EQ(kept.box.currentX(), 4);
+  EXPECT_EQ(kept.box.currentY(), -4);
+  for (Box* b : {&kept, &held}) b->box.line(0, -5, 0, 5);
+  EXPECT_EQ(kept.box.image(), held.box.image());
+  EXPECT_EQ(kept.box.grab().toImage(), held.box.grab().toImage());
+  EXPECT_TRUE(kept.box.holdsImage()) << "a drawing ends the recipe";
+
+  // A hidden window lets it go at once; wiping ends the recipe.
+  Box hidden;
+  draw(hidden.box);
+  hidden.box.keepRedrawable([&] { draw(hidden.box); });
+  EXPECT_FALSE(hidden.box.holdsImage());
+  Box reference;
+  draw(reference.box);
+  EXPECT_EQ(hidden.box.image(), reference.box.image());
+  hidden.box.keepRedrawable([&] { draw(hidden.box); });
+  hidden.box.cls();
+  EXPECT_EQ(hidden.box.grab().toImage().pixel(100, 100), qRgb(255, 255, 255));
+}
+
 }  // namespace
