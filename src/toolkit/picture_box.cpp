@@ -365,13 +365,19 @@ bool PictureBox::circleShows(QPointF centre, double radius) const {
   return dx * dx + dy * dy <= (radius + slack) * (radius + slack);
 }
 
-void PictureBox::circle(double x, double y, double r, const QColor& colour) {
+bool PictureBox::placeCircle(double x, double y, double r, QPoint& centre, double& radius) {
   settle();
   currentX_ = x;
   currentY_ = y;
-  const QPoint c = toPixel(x, y);
-  const double rp = std::abs(r * size_.width() / width_);
-  if (!circleShows(toDevice(x, y), rp)) return;
+  centre = toPixel(x, y);
+  radius = std::abs(r * size_.width() / width_);
+  return circleShows(toDevice(x, y), radius);
+}
+
+void PictureBox::circle(double x, double y, double r, const QColor& colour) {
+  QPoint c;
+  double rp = 0;
+  if (!placeCircle(x, y, r, c, rp)) return;
   QPainter painter;
   beginPainter(painter);
   painter.setPen(strokePen(colour));
@@ -382,12 +388,9 @@ void PictureBox::circle(double x, double y, double r, const QColor& colour) {
 }
 
 void PictureBox::arc(double x, double y, double r, const QColor& colour, double start, double end) {
-  settle();
-  currentX_ = x;
-  currentY_ = y;
-  const QPoint c = toPixel(x, y);
-  const double rp = std::abs(r * size_.width() / width_);
-  if (!circleShows(toDevice(x, y), rp)) return;
+  QPoint c;
+  double rp = 0;
+  if (!placeCircle(x, y, r, c, rp)) return;
   double span = end - start;
   while (span < 0) span += 2 * M_PI;
   QPainter painter;

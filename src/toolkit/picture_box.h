@@ -197,6 +197,9 @@ class PictureBox : public QWidget {
   void changed(const QRect& interiorArea);
   // Whether a circle of that centre and radius (device pixels) reaches the window.
   bool circleShows(QPointF centre, double radius) const;
+  // A circle's centre and radius in device pixels, the current position moved
+  // to its centre; false when it would not reach the window.
+  bool placeCircle(double x, double y, double r, QPoint& centre, double& radius);
   void beginPainter(QPainter& painter);
   void endPainter(QPainter& painter, const QRect& touched);
   QPen strokePen(const QColor& colour) const;
