@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QResource>
+#include <cstdint>
+#include <cstring>
 
 #include "shell/navigation.h"
 #include "shell/navigation_internal.h"
@@ -28,6 +31,26 @@ QLabel* bigRedLabel(const QString& name, const QString& text, int left, int top,
   label->adjustSize();
   toolkit::moveTwips(label, left, top);
   return label;
+}
+
+// One of the start page's pictures, from the raw pixels that the build makes of
+// its PNG (tools/pixeis): the picture shares the program's own bytes, with
+// nothing to decode. The PNG is still read if the pixels are not there whole.
+QPixmap capaCrua(const QString& picture) {
+  const QResource resource(QStringLiteral(":/capas/%1.rgb").arg(picture));
+  const QByteArray bytes = resource.uncompressedData();
+  std::uint32_t size[2] = {0, 0};
+  if (bytes.size() >= qsizetype(sizeof size)) std::memcpy(size, bytes.constData(), sizeof size);
+  const qsizetype row = qsizetype(size[0]) * 4;
+  const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + sizeof size;
+  if (size[0] == 0 || size[1] == 0 || bytes.size() != qsizetype(sizeof size) + row * size[1])
+    return QPixmap(QStringLiteral(":/capturas/%1.png").arg(picture));
+  QImage image(pixels, int(size[0]), int(size[1]), row, QImage::Format_RGB32);
+  // Only bytes that stay in the program can be shared; QImage also wants its
+  // rows on 32-bit boundaries.
+  if (resource.compressionAlgorithm() != QResource::NoCompression || reinterpret_cast<quintptr>(pixels) % 4)
+    image = image.copy();
+  return QPixmap::fromImage(image);
 }
 
 }  // namespace
@@ -76,7 +99,7 @@ QLabel* StartPage::addPicture(const QString& name, const QString& picture, int l
   // smaller screen shrinks them smoothly.
   label->setScaledContents(true);
   toolkit::placeTwips(label, left, top, width, height);
-  label->setPixmap(QPixmap(QStringLiteral(":/capturas/%1.png").arg(picture)));
+  label->setPixmap(capaCrua(picture));
   return label;
 }
 

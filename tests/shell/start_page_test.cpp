@@ -82,13 +82,21 @@ TEST_F(StartPageTest, RedWordsAndPicturePlaces) {
   struct Picture {
     const char* name;
     QRect place;
+    const char* capture;
   };
-  for (const Picture& picture : {Picture{"Image5", QRect(660, 16, 337, 261)}, Picture{"Image2", QRect(100, 44, 336, 266)},
-                                 Picture{"Image1", QRect(28, 400, 371, 301)}}) {
+  for (const Picture& picture : {Picture{"Image5", QRect(660, 16, 337, 261), "capa-regioes2"},
+                                 Picture{"Image2", QRect(100, 44, 336, 266), "capa-trigonometrica"},
+                                 Picture{"Image1", QRect(28, 400, 371, 301), "capa-soma"}}) {
     auto* label = child<QLabel>(start.get(), picture.name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), picture.place) << picture.name;
     EXPECT_TRUE(label->hasScaledContents());
+    // Pixel for pixel the built-in capture, which is not decoded at start.
+    const QImage capture(QStringLiteral(":/capturas/%1.png").arg(QLatin1String(picture.capture)));
+    ASSERT_FALSE(capture.isNull()) << picture.capture;
+    EXPECT_EQ(label->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              capture.convertToFormat(QImage::Format_RGB32))
+        << picture.name;
   }
 }
 
