@@ -4,11 +4,12 @@
 //   QT_QPA_PLATFORM=offscreen ./build/bench/bench_pages [runs]
 //
 // Start-up and page openings are timed in fresh processes of this program (one
-// a figure, the runs interleaved), as a student meets them: start-up from the
-// process being started to the start page's first paint, beside a bare Qt
-// window with the same menu; an opening from the menu entry to the page
-// painted. The handlers and the drag are timed inside one process, each after
-// a warm-up, with the repaint they cause. Every figure is the median of the runs.
+// a figure, the runs interleaved), as a student meets them, with the program
+// set up as it sets itself up: start-up from the process being started to the
+// start page's first paint, beside a bare Qt window with the same menu; an
+// opening from the menu entry to the page painted. The handlers and the drag
+// are timed inside one process, each after a warm-up, with the repaint they
+// cause. Every figure is the median of the runs.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,13 +30,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/pages.h"
+#include "app/startup.h"
 #include "shell/navigation.h"
 #include "shell/page_window.h"
-#include "shell/program_icon.h"
 #include "shell/start_page.h"
 #include "shell/window_setup.h"
-#include "toolkit/fonts.h"
+#include "toolkit/application.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/picture_box.h"
 
@@ -117,13 +117,6 @@ tarvelos::shell::StartPage* showStartPage(CountedBoxes& boxes) {
   return start;
 }
 
-void setUpProgram(QApplication& app) {
-  tarvelos::toolkit::installProgramFont(app);
-  QApplication::setApplicationName(QStringLiteral("Números Tarvelos"));
-  QApplication::setWindowIcon(tarvelos::shell::programIcon());
-  tarvelos::app::registerPages();
-}
-
 // The targets of the menu: the nine pages and the two viewers, by the name of
 // their menu entry, and what the table calls them.
 struct Target {
@@ -163,9 +156,11 @@ QWidget* openFromMenu(QMainWindow& start, const QString& entry) {
 
 // --- the child processes ----------------------------------------------------------------
 
-// Start-up: the start page, or a bare window with the same menu and size.
+// Start-up: the start page, in the program's own application object and set up
+// as src/main.cpp does it; or a bare window with the same menu and size.
 int childStart(int argc, char** argv, long long spawned, bool bare) {
-  QApplication app(argc, argv);
+  std::unique_ptr<QApplication> app =
+      bare ? std::make_unique<QApplication>(argc, argv) : std::make_unique<tarvelos::toolkit::Aplicacao>(argc, argv);
   std::unique_ptr<QMainWindow> window;
   if (bare) {
     window = std::make_unique<QMainWindow>();
@@ -178,7 +173,7 @@ int childStart(int argc, char** argv, long long spawned, bool bare) {
     area->setFixedSize(1016, 714);  // the start page's client area at 96 dpi
     window->setCentralWidget(area);
   } else {
-    setUpProgram(app);
+    tarvelos::app::setUpProgram(*app);
     window = std::make_unique<tarvelos::shell::StartPage>();
   }
   PaintWatch watch(window.get());
@@ -191,8 +186,8 @@ int childStart(int argc, char** argv, long long spawned, bool bare) {
 // Opening one target from the start page's menu: the time and the memory it
 // adds; or, with no target, the memory once every target is open.
 int childOpen(int argc, char** argv, const QString& entry) {
-  QApplication app(argc, argv);
-  setUpProgram(app);
+  tarvelos::toolkit::Aplicacao app(argc, argv);
+  tarvelos::app::setUpProgram(app);
   CountedBoxes boxes;
   auto* start = showStartPage(boxes);
   const double before = residentMiB();
@@ -259,8 +254,8 @@ std::pair<double, double> timeIt(const std::function<void()>& f, int runs) {
 }
 
 int driver(int argc, char** argv, int runs) {
-  QApplication app(argc, argv);
-  setUpProgram(app);
+  tarvelos::toolkit::Aplicacao app(argc, argv);
+  tarvelos::app::setUpProgram(app);
   const QString platform = QGuiApplication::platformName();
 
   // Start-up, interleaved with the bare window.
