@@ -200,7 +200,8 @@ void PictureBox::keepRedrawable(std::function<void()> redraw) {
   recipe_ = std::move(redraw);
   // A window not on screen lets its image go at once; one that shows keeps it
   // until it has been painted.
-  if (!isVisible()) image_ = QImage();
+  letGoOnceShown_ = isVisible();
+  if (!letGoOnceShown_) image_ = QImage();
 }
 
 void PictureBox::changed(const QRect& interiorArea) {
@@ -559,8 +560,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(QPoint(border_, border_), size_), back_);
   else
     painter.drawImage(border_, border_, image_);
-  // Shown: a picture that its recipe makes again need not be held.
-  if (recipe_) image_ = QImage();
+  // Shown once, a picture that its recipe makes again need not be held. One
+  // painted again is kept: what repaints a window (an image moving over it,
+  // another window passing) tends to repaint it many times.
+  if (recipe_ && letGoOnceShown_) image_ = QImage();
+  letGoOnceShown_ = false;
 }
 
 QPointF PictureBox::eventPosition(const QPointF& widgetPos) const {

@@ -148,8 +148,8 @@ class PictureBox : public QWidget {
   // Says that the window now shows just what `redraw` draws on it when run again:
   // `redraw` wipes the window first and draws only from what it holds itself.
   // The window then lets its image go once it has shown it, and makes it again
-  // from the recipe when painted, drawn on or read; the pen, scale and text
-  // position stay as they are. A prepared plane costs no image this way until
+  // from the recipe when painted again (keeping it then), drawn on or read; the
+  // pen, scale and text position stay as they are. A prepared plane costs no image this way until
   // the student draws on it. Any wiping or drawing ends the recipe.
   void keepRedrawable(std::function<void()> redraw);
   // Whether the window holds an image now (for measuring its memory).
@@ -216,6 +216,7 @@ class PictureBox : public QWidget {
   mutable std::function<void()> putOff_;
   mutable std::function<void()> recipe_;
   mutable bool replaying_ = false;
+  bool letGoOnceShown_ = false;
   QColor back_ = Qt::white;
   int border_ = 2;
   mutable float left_ = 0, top_ = 0, width_ = 1, height_ = 1;

@@ -298,7 +298,7 @@ TEST(PictureBox, APictureKeptAsItsRecipeShowsAndDrawsAsEver) {
     b->box.setCurrentPosition(4, -4);
   }
   EXPECT_EQ(kept.box.grab().toImage(), shown) << "painted again from the recipe";
-  EXPECT_FALSE(kept.box.holdsImage());
+  EXPECT_TRUE(kept.box.holdsImage()) << "painted again, it keeps the image it made";
   EXPECT_EQ(kept.box.foreColour(), paletteColour(12));
   EXPECT_EQ(kept.box.drawWidth(), 1);
   EXPECT_EQ(kept.box.currentX(), 4);
