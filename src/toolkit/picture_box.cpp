@@ -199,9 +199,9 @@ void PictureBox::keepRedrawable(std::function<void()> redraw) {
   settle();
   recipe_ = std::move(redraw);
   // A window not on screen lets its image go at once; one that shows keeps it
-  // until it has been painted.
-  letGoOnceShown_ = isVisible();
-  if (!letGoOnceShown_) image_ = QImage();
+  // until it has been painted. Either lets go the image of its next paint.
+  letGoOnceShown_ = true;
+  if (!isVisible()) image_ = QImage();
 }
 
 void PictureBox::changed(const QRect& interiorArea) {

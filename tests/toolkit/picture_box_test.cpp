@@ -308,11 +308,14 @@ TEST(PictureBox, APictureKeptAsItsRecipeShowsAndDrawsAsEver) {
   EXPECT_EQ(kept.box.grab().toImage(), held.box.grab().toImage());
   EXPECT_TRUE(kept.box.holdsImage()) << "a drawing ends the recipe";
 
-  // A hidden window lets it go at once; wiping ends the recipe.
+  // A hidden window lets it go at once, and again after its first paint;
+  // wiping ends the recipe.
   Box hidden;
   draw(hidden.box);
   hidden.box.keepRedrawable([&] { draw(hidden.box); });
   EXPECT_FALSE(hidden.box.holdsImage());
+  hidden.box.grab();
+  EXPECT_FALSE(hidden.box.holdsImage()) << "its first paint is no repaint";
   Box reference;
   draw(reference.box);
   EXPECT_EQ(hidden.box.image(), reference.box.image());
