@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pages/basics/basics.h"
+#include "pages/common/exercise.h"
 #include "plane/plane_window.h"
 #include "shell/page_window.h"
 
@@ -40,7 +41,7 @@ class TracosDoArrasto;
 enum class Operacao { Adicao, Subtracao, Multiplicacao, Divisao };
 enum class Unaria { Modulo, Simetrico, Conjugado };
 
-class Form12 : public shell::PageWindow {
+class Form12 : public shell::PageWindow, public NumerosDoExercicio {
   Q_OBJECT
  public:
   Form12();
@@ -59,13 +60,7 @@ class Form12 : public shell::PageWindow {
   // Frames shown by the last turn.
   int quadrosDaUltimaVolta() const;
 
-  // The page's numbers, one set for all tabs.
-  double ParteRealZ1 = 0;
-  double ParteImaginariaZ1 = 0;
-  double ParteRealZ2 = 0;
-  double ParteImaginariaZ2 = 0;
-  double ParteRealResultado = 0;
-  double ParteImaginariaResultado = 0;
+  // With the numbers of NumerosDoExercicio, one set for all tabs.
   double Argumento = 0;
   double RaioDoArco = 0;
   // 0 no drag; 2 z1 and 3 z2 on the two-number tabs; 3, 4, 5 the number of

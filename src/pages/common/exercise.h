@@ -17,6 +17,17 @@ class QWidget;
 
 namespace tarvelos::pages {
 
+// The numbers a page keeps of its exercise last run: the two data and the
+// result, as its exercises, steps and drags read them.
+struct NumerosDoExercicio {
+  double ParteRealZ1 = 0;
+  double ParteImaginariaZ1 = 0;
+  double ParteRealZ2 = 0;
+  double ParteImaginariaZ2 = 0;
+  double ParteRealResultado = 0;
+  double ParteImaginariaResultado = 0;
+};
+
 // What a handler does to the box after its notice.
 enum class AposAviso { Nada, Focar, EsvaziarEFocar };
 

@@ -27,7 +27,7 @@ struct LugaresDosBotoes {
   int lado = kLadoDoBotao;
 };
 
-class PaginaDeExercicios : public shell::PageWindow {
+class PaginaDeExercicios : public shell::PageWindow, protected NumerosDoExercicio {
  public:
   ~PaginaDeExercicios() override;
 
@@ -64,14 +64,7 @@ class PaginaDeExercicios : public shell::PageWindow {
 
   toolkit::PictureBox* Picture1 = nullptr;
 
-  // The numbers of the exercise last run; the page's exercises and its step
-  // rows read them as they stand.
-  double ParteRealZ1 = 0;
-  double ParteImaginariaZ1 = 0;
-  double ParteRealZ2 = 0;
-  double ParteImaginariaZ2 = 0;
-  double ParteRealResultado = 0;
-  double ParteImaginariaResultado = 0;
+  // The result text of the exercise last run, beside its numbers.
   QString TextoResultado;
 
   plane::VistaDoPlano vista_;
