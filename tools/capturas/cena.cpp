@@ -243,40 +243,41 @@ QImage reduzir(const QImage& imagem, int largura) {
   return imagem.scaledToWidth(largura, Qt::SmoothTransformation);
 }
 
-QImage juntarLadoALado(const std::vector<QImage>& imagens, int intervalo) {
-  int largura = 0, altura = 0;
+namespace {
+
+// Pictures in a row (along x) or a column (along y) on white, with a gap
+// between them; across, each at the start or centred.
+QImage juntar(const std::vector<QImage>& imagens, int intervalo, bool emColuna, Alinhamento alinhamento) {
+  auto ao = [emColuna](const QImage& i) { return emColuna ? i.height() : i.width(); };
+  auto atraves = [emColuna](const QImage& i) { return emColuna ? i.width() : i.height(); };
+  int comprimento = 0, largura = 0;
   for (const QImage& i : imagens) {
-    largura += i.width();
-    altura = std::max(altura, i.height());
+    comprimento += ao(i);
+    largura = std::max(largura, atraves(i));
   }
-  if (!imagens.empty()) largura += intervalo * static_cast<int>(imagens.size() - 1);
-  QImage junta(std::max(1, largura), std::max(1, altura), QImage::Format_RGB32);
+  if (!imagens.empty()) comprimento += intervalo * static_cast<int>(imagens.size() - 1);
+  comprimento = std::max(1, comprimento);
+  largura = std::max(1, largura);
+  QImage junta(emColuna ? largura : comprimento, emColuna ? comprimento : largura, QImage::Format_RGB32);
   junta.fill(Qt::white);
   QPainter p(&junta);
-  int x = 0;
+  int onde = 0;
   for (const QImage& i : imagens) {
-    p.drawImage(x, 0, i);
-    x += i.width() + intervalo;
+    const int lado = alinhamento == Alinhamento::Centro ? (largura - atraves(i)) / 2 : 0;
+    p.drawImage(emColuna ? lado : onde, emColuna ? onde : lado, i);
+    onde += ao(i) + intervalo;
   }
   return junta;
 }
 
+}  // namespace
+
+QImage juntarLadoALado(const std::vector<QImage>& imagens, int intervalo) {
+  return juntar(imagens, intervalo, false, Alinhamento::Esquerda);
+}
+
 QImage empilhar(const std::vector<QImage>& imagens, int intervalo, Alinhamento alinhamento) {
-  int largura = 0, altura = 0;
-  for (const QImage& i : imagens) {
-    largura = std::max(largura, i.width());
-    altura += i.height();
-  }
-  if (!imagens.empty()) altura += intervalo * static_cast<int>(imagens.size() - 1);
-  QImage junta(std::max(1, largura), std::max(1, altura), QImage::Format_RGB32);
-  junta.fill(Qt::white);
-  QPainter p(&junta);
-  int y = 0;
-  for (const QImage& i : imagens) {
-    p.drawImage(alinhamento == Alinhamento::Centro ? (largura - i.width()) / 2 : 0, y, i);
-    y += i.height() + intervalo;
-  }
-  return junta;
+  return juntar(imagens, intervalo, true, alinhamento);
 }
 
 void semCursor() {
