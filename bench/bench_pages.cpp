@@ -9,7 +9,9 @@
 // start page's first paint, beside a bare Qt window with the same menu; an
 // opening from the menu entry to the page painted. The handlers and the drag
 // are timed inside one process, each after a warm-up, with the repaint they
-// cause. Every figure is the median of the runs.
+// cause. Every figure is the median of the runs. The two children of the
+// start-up run on one core: a start that lands on a busier or slower core than
+// the bare window's would otherwise swing the ratio by a tenth either way.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <ctime>
 #include <functional>
 #include <tuple>
+#include <sched.h>
 #include <unistd.h>
 #include <vector>
 
@@ -207,9 +210,30 @@ int childOpen(int argc, char** argv, const QString& entry) {
 
 // --- the driver ----------------------------------------------------------------------------
 
-std::vector<double> runChild(const QStringList& args) {
+// The last core this process may run on, for the children of the start-up.
+int childCore() {
+  static const int core = [] {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+    int last = -1;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &allowed)) last = c;
+    return last;
+  }();
+  return core;
+}
+
+std::vector<double> runChild(const QStringList& args, bool onOneCore = false) {
   QProcess child;
   child.setStandardErrorFile(QProcess::nullDevice());
+  child.setChildProcessModifier([core = onOneCore ? childCore() : -1] {
+    if (core < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    sched_setaffinity(0, sizeof one, &one);
+  });
   QStringList full = args;
   full << QString::number(nowNs());
   child.start(QCoreApplication::applicationFilePath(), full);
@@ -261,8 +285,8 @@ int driver(int argc, char** argv, int runs) {
   // Start-up, interleaved with the bare window.
   std::vector<double> startMs, bareMs, ratios, startCpu, bareCpu, cpuRatios;
   for (int k = 0; k < runs + 1; ++k) {
-    const auto s = runChild({QStringLiteral("--child-start")});
-    const auto b = runChild({QStringLiteral("--child-bare")});
+    const auto s = runChild({QStringLiteral("--child-start")}, true);
+    const auto b = runChild({QStringLiteral("--child-bare")}, true);
     if (k == 0 || s.size() < 2 || b.size() < 2) continue;  // the first pair warms the caches
     startMs.push_back(s[0]);
     bareMs.push_back(b[0]);
