@@ -38,7 +38,7 @@ struct Moldura {
 
 // No text cursor blinking in a box of the picture.
 QImage moldura(const Pagina& p, Moldura m) {
-  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  semCursor();
   return p.zona(m.left, m.top, m.width, m.height);
 }
 

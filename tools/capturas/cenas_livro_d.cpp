@@ -35,8 +35,24 @@ QImage parteDaJanela2(const Pagina& p, double x0, double y0, double x1, double y
 // A frame as it shows when the student has just clicked its buttons: no text
 // cursor blinking in its first box.
 QImage moldura(const Pagina& p, const QString& nome) {
-  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  semCursor();
   return p.controlo(nome);
+}
+
+// The worked example of "REGIÕES 2": the disc |z - (1+i)| <= 3, then the
+// half-plane Re(z - 0) >= 0 over it in vertical lines.
+void desenharDisco(Pagina& p) {
+  p.escrever("Zum", "1+i");
+  p.escrever("Zdois", "3");
+  p.premir("Command3");
+  p.premir("Command6");
+}
+void desenharSemiplano(Pagina& p) {
+  p.escrever("Zcinco", "0");
+  p.escrever("Zseis", "0");
+  p.premir("Command15");
+  p.escolherNaLista("ImageCombo1", 2);  // vertical lines
+  p.premir("Command14");
 }
 
 }  // namespace
@@ -55,7 +71,7 @@ CENA("regioes1-pagina") {
   p.premir("Command30");  // 5pi/6 < arg(z - (2-3i)) <= 7pi/6 in window 4
   p.premir("Command27");
   p.premir("Command46");
-  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  semCursor();
   return reduzir(p.inteira(), 420);
 }
 
@@ -106,16 +122,9 @@ CENA("regioes1-opcoes") {
 // The whole page with the worked example drawn.
 CENA("regioes2-pagina") {
   Pagina p("Form13");
-  p.escrever("Zum", "1+i");
-  p.escrever("Zdois", "3");
-  p.premir("Command3");
-  p.premir("Command6");
-  p.escrever("Zcinco", "0");
-  p.escrever("Zseis", "0");
-  p.premir("Command15");
-  p.escolherNaLista("ImageCombo1", 2);  // vertical lines
-  p.premir("Command14");
-  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  desenharDisco(p);
+  desenharSemiplano(p);
+  semCursor();
   return reduzir(p.inteira(), 460);
 }
 
@@ -144,16 +153,9 @@ CENA("regioes2-opcoes") {
 // vertical lines: the part of the window around the disc after each step.
 CENA("regioes2-exemplo") {
   Pagina p("Form13");
-  p.escrever("Zum", "1+i");
-  p.escrever("Zdois", "3");
-  p.premir("Command3");
-  p.premir("Command6");
+  desenharDisco(p);
   const QImage passo1 = parteDaJanela2(p, -4.5, 5.5, 6.5, -5.5);
-  p.escrever("Zcinco", "0");
-  p.escrever("Zseis", "0");
-  p.premir("Command15");
-  p.escolherNaLista("ImageCombo1", 2);
-  p.premir("Command14");
+  desenharSemiplano(p);
   return juntarLadoALado({passo1, parteDaJanela2(p, -4.5, 5.5, 6.5, -5.5)});
 }
 
