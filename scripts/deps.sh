@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev lld
   fonts-liberation fonts-comic-neue
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools
 )
 if [[ "${1:-}" == "--screenshots" ]]; then
   packages+=(xvfb openbox imagemagick x11-utils)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 
 namespace tarvelos::toolkit {
 
@@ -10,15 +11,19 @@ namespace {
 class RealColourDialog final : public ColourDialog {
  public:
   std::optional<QColor> choose(const QColor& initial) override {
-    QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
-    if (!chosen.isValid()) return std::nullopt;
-    return chosen;
+    const std::unique_ptr<QColorDialog> dialog = buildColourDialog(initial, QApplication::activeWindow());
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    return dialog->selectedColor();
   }
 };
 
 ColourDialog* installedDialog = nullptr;
 
 }  // namespace
+
+std::unique_ptr<QColorDialog> buildColourDialog(const QColor& initial, QWidget* parent) {
+  return std::make_unique<QColorDialog>(initial, parent);
+}
 
 ColourDialog& colourDialog() {
   static RealColourDialog real;

@@ -3,7 +3,11 @@
 // interface so that tests can answer it.
 
 #include <QColor>
+#include <memory>
 #include <optional>
+
+class QColorDialog;
+class QWidget;
 
 namespace tarvelos::toolkit {
 
@@ -13,6 +17,9 @@ class ColourDialog {
   // Opens the dialog on `initial`; nothing when the student cancels.
   virtual std::optional<QColor> choose(const QColor& initial) = 0;
 };
+
+// The dialog that the real one opens, unopened (tests show it without waiting).
+std::unique_ptr<QColorDialog> buildColourDialog(const QColor& initial, QWidget* parent = nullptr);
 
 ColourDialog& colourDialog();
 void setColourDialog(ColourDialog* dialog);  // nullptr: the real dialog

@@ -45,6 +45,14 @@ bool loadQtPortuguese(QApplication& app) {
       delete translator;
     }
   }
+  // The program's own catalogue last, so that it is asked before both: every
+  // text of Qt's that the program shows, in European Portuguese, whatever
+  // catalogues this machine has.
+  auto* own = new QTranslator(&app);
+  if (own->load(QStringLiteral(":/traducoes/qt_pt_PT.qm")))
+    QApplication::installTranslator(own);
+  else
+    delete own;
   return any;
 }
 

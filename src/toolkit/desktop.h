@@ -12,7 +12,8 @@ namespace tarvelos::toolkit {
 // makes Enter and keypad Enter press the focused button, as Space does.
 void installDesktopConventions(QApplication& app);
 
-// Loads Qt's Portuguese catalogues; false when none is installed.
+// Loads Qt's Portuguese catalogues and, asked before them, the program's own
+// for Qt's texts; false when none of Qt's is installed.
 bool loadQtPortuguese(QApplication& app);
 
 // The filter that makes Enter press a focused button, for the application or
