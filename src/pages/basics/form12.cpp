@@ -167,12 +167,14 @@ void Form12::construirQuadros() {
 
 void Form12::construirDefinirI(QGroupBox* quadro) {
   constexpr int lefts[] = {300, 891, 1482, 2073, 2664, 3255, 3846, 4440};
+  std::vector<QAbstractButton*> botoes;
   for (int k = 1; k <= 8; ++k) {
     QPushButton* botao = toolkit::makeButton(quadro, QStringLiteral("Botão%1").arg(k), QString::number(k),
                                              Twips{lefts[k - 1], 540, 375, 375});
-    botoes_[k] = botao;
+    botoes.push_back(botao);
     connect(botao, &QPushButton::clicked, this, [this, k] { passo(k); });
   }
+  passos_ = SequenciaDePassos(std::move(botoes));
   const Look comic{kComic, 9.75, false, kTextoAzul};
   toolkit::makeLabel(quadro, QStringLiteral("Label1"), QStringLiteral("Vá premindo os botões ordenadamente."),
                      Twips{300, 1200, 4600, 300}, comic);
@@ -362,7 +364,7 @@ void Form12::SSTab1_Click() {
     for (QLabel* imagem : {janela(8).setaH(), janela(8).setaV(), Image1_, Image2_, Image17_, Image18_, Image19_})
       imagem->hide();
     Frame1_[0]->show();
-    for (int k = 1; k <= 8; ++k) botoes_[k]->setEnabled(k == 1);
+    passos_.inicial();
     return;
   }
   if (t < 1 || t > 7) return;

@@ -13,6 +13,7 @@
 
 #include "pages/basics/basics.h"
 #include "pages/common/exercise.h"
+#include "pages/common/step_row.h"
 #include "plane/plane_window.h"
 #include "shell/page_window.h"
 
@@ -152,7 +153,7 @@ class Form12 : public shell::PageWindow, public NumerosDoExercicio {
   SeparadoresEmDuasFilas* SSTab1_ = nullptr;
   std::array<QGroupBox*, 8> Frame1_{};
   std::array<Separador, 8> separadores_{};
-  std::array<QAbstractButton*, 9> botoes_{};  // Botão1..8
+  SequenciaDePassos passos_;  // Botão1..8
   std::array<QLabel*, 7> ImageA_{};
   std::array<QLabel*, 8> ImageB_{};
   std::array<QTimer*, 6> timers_{};  // Timer1..5

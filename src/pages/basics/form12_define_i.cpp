@@ -78,13 +78,12 @@ void Form12::passo(int k) {
       colocar(Image2_, 3.74, 0.26);
       colocar(Image17_, 3.74, 0.26);
       ligar(1);
-      botoes_[1]->setEnabled(false);
+      passos_.desligar(1);
       painel(7, 0);
       break;
     case 2:
       painel(0, 1);
-      botoes_[2]->setEnabled(false);
-      botoes_[3]->setEnabled(true);
+      passos_.avancar(2);
       break;
     case 3:
       colocar(Image2_, 3.74, 0.26);
@@ -117,8 +116,7 @@ void Form12::passo(int k) {
     case 7:
       painel(5, 6);
       PrepararJanela(8);
-      botoes_[7]->setEnabled(false);
-      botoes_[8]->setEnabled(true);
+      passos_.avancar(7);
       break;
     case 8: {
       painel(6, 7);
@@ -137,8 +135,7 @@ void Form12::passo(int k) {
         box.line(n.x, n.y, n.x, 0);
         box.line(n.x, n.y, 0, n.y);
       }
-      botoes_[8]->setEnabled(false);
-      botoes_[1]->setEnabled(true);
+      passos_.avancar(8);
       break;
     }
     default:
@@ -156,18 +153,18 @@ void Form12::timerDisparou(int k) {
 
 void Form12::correrTimer(int k) {
   // Timer2 .. Timer5 take back the button that started them.
-  if (k >= 2) botoes_[k + 1]->setEnabled(false);
+  if (k >= 2) passos_.desligar(k + 1);
   animacao_->iniciar(
       kPercursos[k], kPasses, factorDeTempo_,
       [this](double x, double y) { colocar(Image2_, x - 0.3, y + 0.26); },
       [this, k] {
         timers_[k]->stop();
         if (k == 1) {
-          botoes_[1]->setEnabled(false);
-          botoes_[2]->setEnabled(true);
+          passos_.desligar(1);
+          passos_.ligar(2);
           escreverEmPicture8(-4.8, 0.8, QStringLiteral("4 x (-1)"));
         } else {
-          botoes_[k + 2]->setEnabled(true);
+          passos_.ligar(k + 2);
         }
         if (!timersEmEspera_.empty()) {
           const int proximo = timersEmEspera_.front();
