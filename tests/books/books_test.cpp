@@ -67,7 +67,7 @@ TEST(Books, EachSectionOpensWithItsTitle) {
       {1, "A quem se destina o programa"}, {4, "As páginas das regiões"},
       {10, "O produto de dois complexos pelo primeiro método"},
       {15, "O produto de dois complexos pelo segundo método"}, {20, "O quociente de dois complexos"},
-      {25, "Para além do programa"}};
+      {25, "Para além do programa da disciplina"}};
   for (const auto& [k, titulo] : comentarios)
     EXPECT_EQ(tituloDe(fonte(Livro::Comentarios, k)), QString::fromUtf8(titulo)) << "comments page " << k;
 }
