@@ -250,7 +250,7 @@ CENA("com-regioes-mediatriz") {
   p.escrever(QStringLiteral("Zdois"), QStringLiteral("1.3333"));
   p.premir(QStringLiteral("Command1"));
   p.premir(QStringLiteral("Command6"));
-  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -4.2, 4.2, -3.6, 3.6);
+  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -4.45, 4.2, -3.6, 3.6);
 }
 
 // --- the closing cartoon -------------------------------------------------------------------
