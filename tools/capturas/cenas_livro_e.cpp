@@ -381,7 +381,7 @@ CENA("com-geral-roda-de-i") {
   balao(g, QRectF(8, 62, 150, 58), QPointF(110, 108), menosUm + QPointF(-23, -8),
         QStringLiteral("Eu sou o i² = −1. Bem-vindo!"));
   balao(g, QRectF(16, 300, 196, 50), QPointF(200, 336), menosI + QPointF(-8, 24),
-        QStringLiteral("E eu o i³ = −i: três quartos de volta!"));
+        QStringLiteral("Eu sou o i³ = −i: três quartos de volta!"));
   balao(g, QRectF(394, 288, 156, 60), QPointF(452, 298), um + QPointF(23, 8),
         QStringLiteral("E eu sou o i⁴ = 1: a volta inteira!"));
   g.end();
