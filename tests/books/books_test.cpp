@@ -67,9 +67,25 @@ TEST(Books, EachSectionOpensWithItsTitle) {
       {1, "A quem se destina o programa"}, {4, "As páginas das regiões"},
       {10, "O produto de dois complexos pelo primeiro método"},
       {15, "O produto de dois complexos pelo segundo método"}, {20, "O quociente de dois complexos"},
-      {25, "Para além do programa"}};
+      {25, "Para além do programa da disciplina"}};
   for (const auto& [k, titulo] : comentarios)
     EXPECT_EQ(tituloDe(fonte(Livro::Comentarios, k)), QString::fromUtf8(titulo)) << "comments page " << k;
+}
+
+// The comments speak of what the program draws with one word for each thing:
+// dotted lines are «ponteado», hatching «riscas», a frame «quadro», the numbers
+// z<sub>1</sub> and z<sub>2</sub>, the product sign «·», and the old spelling.
+TEST(Books, TheCommentsKeepOneVocabulary) {
+  const char* const evitar[] = {"tracejad", "moldura", "semirrecta", "semieixo", "×"};
+  static const QRegularExpression semIndice(QStringLiteral("\\bz[12]\\b"));
+  static const QRegularExpression codigo(QStringLiteral("<code>.*?</code>"));
+  for (int k = 1; k <= shell::numeroDePaginas(Livro::Comentarios); ++k) {
+    SCOPED_TRACE(shell::fonteDaPagina(Livro::Comentarios, k).toStdString());
+    const QString html = fonte(Livro::Comentarios, k).remove(codigo);
+    for (const char* palavra : evitar)
+      EXPECT_FALSE(html.contains(QString::fromUtf8(palavra), Qt::CaseInsensitive)) << palavra;
+    EXPECT_FALSE(html.contains(semIndice)) << "z1 or z2 without its subscript";
+  }
 }
 
 }  // namespace

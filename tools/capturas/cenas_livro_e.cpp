@@ -16,6 +16,7 @@
 #include "pages/basics/form12.h"
 #include "toolkit/fonts.h"
 #include "toolkit/palette.h"
+#include "toolkit/picture_box.h"
 
 namespace tarvelos::capturas {
 namespace {
@@ -85,8 +86,22 @@ void escolherPadrao(Pagina& p, Padrao padrao) { p.escolherNaLista(QStringLiteral
 
 QColor vermelho() { return QColor(220, 0, 0); }
 
+// The part of a drawing window that shows the plane rectangle [x0, x1] x [y0, y1],
+// at the window's own scale.
+QImage recorteDaJanela(const Pagina& p, const QString& nome, double x0, double y0, double x1, double y1) {
+  const auto* janela = p.janela()->findChild<toolkit::PictureBox*>(nome);
+  const QImage imagem = p.controlo(nome);
+  const int borda = janela->borderWidth();
+  const QPointF canto = janela->toDevice(x0, y1);
+  const QPointF oposto = janela->toDevice(x1, y0);
+  const int x = static_cast<int>(canto.x()) + borda, y = static_cast<int>(canto.y()) + borda;
+  return recortar(imagem, x, y, static_cast<int>(oposto.x()) + borda - x, static_cast<int>(oposto.y()) + borda - y);
+}
+
 // "REGIÕES 1": the condition of type 1 as the page brings it, |z − (2−3i)| ? 4,
-// with "=" in window 1, "<" in window 2, "<=" in window 3 and ">" in window 4.
+// with "=" in window 1, "<" in window 2, "<=" in window 3 and ">" in window 4;
+// of each window, the square around the disc, at its own size, in the windows'
+// order on the page.
 CENA("com-regioes-quatro-janelas") {
   Pagina p(QStringLiteral("Form10"));
   const char* operadores[] = {"Command1", "Command2", "Command3", "Command4"};
@@ -95,11 +110,25 @@ CENA("com-regioes-quatro-janelas") {
     p.premir(QString::fromUtf8(operadores[k]));
     p.premir(QString::fromUtf8(janelas[k]));
   }
-  return reduzir(p.zona(60, 1080, 9500, 9500), 330);
+  // A grey line round each cut, where the windows part on the page.
+  std::vector<QImage> discos;
+  for (int n = 1; n <= 4; ++n) {
+    QImage disco = recorteDaJanela(p, QStringLiteral("Picture1(%1)").arg(n), -2.9, -7.6, 6.9, 1.3);
+    QPainter g(&disco);
+    g.setPen(QColor(128, 128, 128));
+    g.drawRect(disco.rect().adjusted(0, 0, -1, -1));
+    discos.push_back(disco);
+  }
+  return empilhar({juntarLadoALado({discos[0], discos[1]}), juntarLadoALado({discos[2], discos[3]})}, 8);
 }
 
-// The letters of the plane one size up, so that the cut-out squares read well.
-void letraMaior(Pagina& p) { p.escrever(QStringLiteral("Letra"), QStringLiteral("8")); }
+// The letters of the plane one size up, so that the cut-out squares read well;
+// "Apagar" then draws the plane again with them (the axes drawn before each
+// region would otherwise write the new labels over the old).
+void letraMaior(Pagina& p) {
+  p.escrever(QStringLiteral("Letra"), QStringLiteral("8"));
+  p.premir(QStringLiteral("Apagar(1)"));
+}
 
 // Example 1: |z − (1+i)| <= 3 and Re(z − 0) >= 0.
 void exemplo1(Pagina& p) {
@@ -199,13 +228,12 @@ CENA("com-regioes-cortar") {
 // --- further questions ---------------------------------------------------------------------
 
 // "RAIZES": the sixth roots of i, as the page brings them; the view is -2..2,
-// and the picture keeps the square around the unit circle.
+// and the picture keeps, at the window's own size, the square around the unit
+// circle.
 CENA("com-geral-raizes") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar18"));
-  const QImage janela = p.controlo(QStringLiteral("Picture1"));
-  const int lado = janela.width() * 26 / 43;
-  return reduzir(recortar(janela, (janela.width() - lado) / 2, (janela.height() - lado) / 2, lado, lado), 250);
+  return recorteDaJanela(p, QStringLiteral("Picture1"), -1.07, -1.07, 1.07, 1.07);
 }
 
 // |z − 1| < |z + 1| hatched (its boundary, |z − 1| = |z + 1|, is the imaginary
@@ -222,12 +250,14 @@ CENA("com-regioes-mediatriz") {
   p.escrever(QStringLiteral("Zdois"), QStringLiteral("1.3333"));
   p.premir(QStringLiteral("Command1"));
   p.premir(QStringLiteral("Command6"));
-  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -4.2, 4.2, -3.6, 3.6);
+  return recortarPlano(p.controlo(QStringLiteral("Picture1")), -4.45, 4.2, -3.6, 3.6);
 }
 
 // --- the closing cartoon -------------------------------------------------------------------
 
-// One of the four friends of the round: a round body with a face and its name.
+// One of the four friends of the round: a round body with a face and its name,
+// written as in a formula (an italic i with its dot, never a bar). The friend
+// who winks shuts one eye into an arc, its lashes up.
 void amigo(QPainter& g, QPointF centro, const QColor& cor, const QString& nome, bool piscar = false) {
   constexpr double r = 27;
   g.setPen(QPen(cor.darker(150), 2));
@@ -237,13 +267,17 @@ void amigo(QPainter& g, QPointF centro, const QColor& cor, const QString& nome, 
   g.setPen(Qt::NoPen);
   g.setBrush(Qt::white);
   g.drawEllipse(centro + QPointF(-9, -9), 6, 6);
-  g.drawEllipse(centro + QPointF(9, -9), 6, 6);
+  if (!piscar) g.drawEllipse(centro + QPointF(9, -9), 6, 6);
   g.setBrush(Qt::black);
   g.drawEllipse(centro + QPointF(-8, -8), 2.6, 2.6);
   if (piscar) {
-    g.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(centro + QPointF(4, -9), centro + QPointF(14, -9));
-    g.setPen(Qt::NoPen);
+    g.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap));
+    g.setBrush(Qt::NoBrush);
+    // the shut eye, a happy arc
+    g.drawArc(QRectF(centro.x() + 3, centro.y() - 14, 12, 10), 20 * 16, 140 * 16);
+    g.drawLine(centro + QPointF(9, -14), centro + QPointF(9, -18));
+    g.drawLine(centro + QPointF(4.5, -12.5), centro + QPointF(2.5, -16));
+    g.drawLine(centro + QPointF(13.5, -12.5), centro + QPointF(15.5, -16));
   } else {
     g.drawEllipse(centro + QPointF(10, -8), 2.6, 2.6);
   }
@@ -252,21 +286,23 @@ void amigo(QPainter& g, QPointF centro, const QColor& cor, const QString& nome, 
   g.setBrush(Qt::NoBrush);
   g.drawArc(QRectF(centro.x() - 9, centro.y() - 6, 18, 12), 200 * 16, 140 * 16);
   // name on the tummy
-  QFont f(toolkit::mapFontFamily(QStringLiteral("Comic Sans MS")));
-  f.setPixelSize(15);
+  QFont f(QStringLiteral("DejaVu Serif"));
+  f.setPixelSize(17);
   f.setBold(true);
+  f.setItalic(true);
   g.setFont(f);
   g.setPen(Qt::white);
-  g.drawText(QRectF(centro.x() - r, centro.y() + 4, 2 * r, 20), Qt::AlignCenter, nome);
+  g.drawText(QRectF(centro.x() - r, centro.y() + 3, 2 * r, 22), Qt::AlignCenter, nome);
 }
 
-void balao(QPainter& g, const QRectF& caixa, QPointF ponta, const QString& texto) {
+// A speech balloon whose tail leaves the box at `base` and ends at `ponta`.
+void balao(QPainter& g, const QRectF& caixa, QPointF base, QPointF ponta, const QString& texto) {
   QPainterPath p;
   p.addRoundedRect(caixa, 12, 12);
   QPainterPath bico;
-  const QPointF base = caixa.center();
-  const QPointF lado(ponta.y() > caixa.bottom() || ponta.y() < caixa.top() ? 10 : 0,
-                     ponta.y() > caixa.bottom() || ponta.y() < caixa.top() ? 0 : 10);
+  const QPointF ao = ponta - base;
+  const double comprimento = std::hypot(ao.x(), ao.y());
+  const QPointF lado = QPointF(-ao.y(), ao.x()) * (9 / comprimento);
   bico.moveTo(base - lado);
   bico.lineTo(ponta);
   bico.lineTo(base + lado);
@@ -274,7 +310,7 @@ void balao(QPainter& g, const QRectF& caixa, QPointF ponta, const QString& texto
   g.setPen(QPen(QColor(90, 90, 90), 1.5));
   g.setBrush(Qt::white);
   g.drawPath(p.united(bico));
-  QFont f(toolkit::mapFontFamily(QStringLiteral("Comic Sans MS")));
+  QFont f(QStringLiteral("DejaVu Sans"));
   f.setPixelSize(13);
   f.setBold(true);
   g.setFont(f);
@@ -282,13 +318,16 @@ void balao(QPainter& g, const QRectF& caixa, QPointF ponta, const QString& texto
   g.drawText(caixa.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, texto);
 }
 
+// The four powers of i on the circle, each quarter turn an arrow "× i". Every
+// friend speaks from the side where no arrow passes: i from above, −1 from the
+// left, −i from below, 1 from the right.
 CENA("com-geral-roda-de-i") {
-  QImage img(540, 330, QImage::Format_ARGB32);
+  QImage img(560, 356, QImage::Format_ARGB32);
   img.fill(QColor(255, 253, 230));
   QPainter g(&img);
   g.setRenderHint(QPainter::Antialiasing);
   g.setRenderHint(QPainter::TextAntialiasing);
-  const QPointF o(270, 168);
+  const QPointF o(280, 188);
   constexpr double raio = 100;
 
   // the plane and the circle of the round
@@ -321,7 +360,7 @@ CENA("com-geral-roda-de-i") {
     g.setBrush(Qt::NoBrush);
     const double m = (k * 90 + 45) * M_PI / 180;
     QPainterPath rotulo;
-    rotulo.addText(0, 0, f, QStringLiteral("× i"));
+    rotulo.addText(0, 0, f, QStringLiteral("· i"));
     const QRectF caixa = rotulo.boundingRect();
     const QPointF centroDoRotulo(o.x() + (raio - 36) * std::cos(m), o.y() - (raio - 36) * std::sin(m));
     g.setPen(Qt::NoPen);
@@ -330,15 +369,21 @@ CENA("com-geral-roda-de-i") {
     g.setBrush(Qt::NoBrush);
   }
 
-  amigo(g, QPointF(o.x() + raio, o.y()), toolkit::paletteColour(1), QStringLiteral("1"));
-  amigo(g, QPointF(o.x(), o.y() - raio), toolkit::paletteColour(12), QStringLiteral("i"), true);
-  amigo(g, QPointF(o.x() - raio, o.y()), toolkit::paletteColour(2), QStringLiteral("−1"));
-  amigo(g, QPointF(o.x(), o.y() + raio), toolkit::paletteColour(5), QStringLiteral("−i"));
+  const QPointF um(o.x() + raio, o.y()), i(o.x(), o.y() - raio), menosUm(o.x() - raio, o.y()),
+      menosI(o.x(), o.y() + raio);
+  amigo(g, um, toolkit::paletteColour(1), QStringLiteral("1"));
+  amigo(g, i, toolkit::paletteColour(12), QStringLiteral("i"), true);
+  amigo(g, menosUm, toolkit::paletteColour(2), QStringLiteral("−1"));
+  amigo(g, menosI, toolkit::paletteColour(5), QStringLiteral("−i"));
 
-  balao(g, QRectF(334, 8, 198, 58), QPointF(296, 60),
+  balao(g, QRectF(330, 8, 218, 50), QPointF(350, 44), i + QPointF(12, -22),
         QStringLiteral("Mais um quarto de volta e sou o meu quadrado!"));
-  balao(g, QRectF(6, 56, 184, 58), QPointF(158, 146), QStringLiteral("Eu sou o i² = −1. Bem-vindo!"));
-  balao(g, QRectF(384, 258, 150, 64), QPointF(390, 190), QStringLiteral("E eu sou o i⁴ = 1: a volta inteira!"));
+  balao(g, QRectF(8, 62, 150, 58), QPointF(110, 108), menosUm + QPointF(-23, -8),
+        QStringLiteral("Eu sou o i² = −1. Bem-vindo!"));
+  balao(g, QRectF(16, 300, 196, 50), QPointF(200, 336), menosI + QPointF(-8, 24),
+        QStringLiteral("Eu sou o i³ = −i: três quartos de volta!"));
+  balao(g, QRectF(394, 288, 156, 60), QPointF(452, 298), um + QPointF(23, 8),
+        QStringLiteral("E eu sou o i⁴ = 1: a volta inteira!"));
   g.end();
   return img;
 }

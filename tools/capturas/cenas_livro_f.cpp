@@ -42,6 +42,19 @@ QImage produtoPorOmissao(bool metodo2, int passos) {
   return recortePlano(p, -4.5, -1.5, 6.5, 8.5);
 }
 
+// Each pixel made a square of four, for the details that a view draws too
+// small to read.
+QImage ampliarDuasVezes(const QImage& parte) {
+  return parte.scaled(parte.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// A small part of the same drawing, twice as large.
+QImage produtoPorOmissaoDePerto(bool metodo2, int passos, double x0, double y0, double x1, double y1) {
+  Pagina p(QStringLiteral("Form1"));
+  passosDoProduto(p, metodo2, passos);
+  return ampliarDuasVezes(recortePlano(p, x0, y0, x1, y1));
+}
+
 void passosDoQuociente(Pagina& p, int passos) {
   for (int k = 1; k <= passos; ++k) p.premir(QStringLiteral("Div%1").arg(k));
 }
@@ -53,13 +66,12 @@ QImage quocientePorOmissao(int passos) {
   return recortePlano(p, -15.5, -6.3, 7.5, 1.6);
 }
 
-// A small part of the same drawing, each pixel made a square of four, for the
-// details that the view -15..15 draws too small to read.
+// A small part of the same drawing, twice as large: the view -15..15 draws its
+// details too small to read.
 QImage quocientePorOmissaoDePerto(int passos, double x0, double y0, double x1, double y1) {
   Pagina p(QStringLiteral("Form3"));
   passosDoQuociente(p, passos);
-  const QImage parte = recortePlano(p, x0, y0, x1, y1);
-  return parte.scaled(parte.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return ampliarDuasVezes(recortePlano(p, x0, y0, x1, y1));
 }
 
 }  // namespace
@@ -102,6 +114,8 @@ CENA("com-produto1-outro") {
 
 CENA("com-produto2-passo1") { return produtoPorOmissao(true, 1); }
 CENA("com-produto2-passo2") { return produtoPorOmissao(true, 2); }
+// The triangle 0, 1, z1 near the origin.
+CENA("com-produto2-passo2-perto") { return produtoPorOmissaoDePerto(true, 2, -0.7, -0.7, 2.7, 1.7); }
 CENA("com-produto2-passo3") { return produtoPorOmissao(true, 3); }
 CENA("com-produto2-passo4") { return produtoPorOmissao(true, 4); }
 CENA("com-produto2-passo5") { return produtoPorOmissao(true, 5); }
