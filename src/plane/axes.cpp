@@ -327,7 +327,7 @@ void drawLetters(PlaneWindow& w, const Writing& writing) {
 void drawTicksAndLabels(PlaneWindow& w, const Writing& writing) {
   PictureBox& box = w.box();
   drawTicks(w, writing.xs, writing.ys, writing.zeroToo);
-  const LabelFont font = writing.labelFont.value_or(LabelFont{6, true});
+  const LabelFont font = *writing.labelFont;
   setLabelFont(box, font.size, font.bold);
   for (const Text& t : writing.real) printLabel(w, t);
   setLabelFont(box, font.size, font.bold);
