@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "interpreter/arithmetic.h"
 #include "toolkit/geometry.h"
@@ -96,23 +98,6 @@ void drawAxes(PlaneWindow& w) {
   w.box().line(0, v.YMinimo - v.MargemY, 0, v.YMaximo + v.MargemY);
 }
 
-void writeX(PlaneWindow& w) {
-  const VistaDoPlano& v = w.view();
-  w.box().setFontName(kSansSerif);
-  w.box().setFontBold(true);
-  w.box().setCurrentPosition(v.XMaximo + v.MargemX + px(w, 2), -py(w, 5));
-  w.box().print(QStringLiteral("x"));
-}
-
-// The letters "x" and "y", in the window's current font size unless one is given.
-void drawLetters(PlaneWindow& w, double size = 0) {
-  const VistaDoPlano& v = w.view();
-  if (size > 0) w.box().setFontSize(size);
-  writeX(w);
-  w.box().setCurrentPosition(-px(w, 12), v.YMaximo + v.MargemY + py(w, 9));
-  w.box().print(QStringLiteral("y"));
-}
-
 // The whole numbers at which a row of ticks and labels stands.
 struct Range {
   double from;
@@ -128,23 +113,59 @@ void drawTicks(PlaneWindow& w, Range xs, Range ys, bool zeroToo = false) {
     if (k != 0) box.line(-px(w, 2), k, px(w, 2), k);
 }
 
+void setLetterFont(PictureBox& box, double size) {
+  box.setFontName(kSansSerif);
+  box.setFontSize(size);
+  box.setFontBold(true);
+}
+
 void setLabelFont(PictureBox& box, double size, bool bold) {
   box.setFontName(kSerif);
   box.setFontSize(size);
   box.setFontBold(bold);
 }
 
-// A label with a pixel of room between its minus sign and what follows, which
-// the small serif face would otherwise run together.
-void printLabel(PlaneWindow& w, const QString& text) {
+struct LabelFont {
+  double size;
+  bool bold;
+};
+
+// A text that the axes write: where it starts, in plane units, and the pixels
+// its letters may cover.
+struct Text {
+  QString text;
+  double x;
+  double y;
+  QRect covers;
+};
+
+// Texts with less than `room` clear pixels between them run together on the
+// screen: labels need one; a letter, which names its axis, stands further off.
+constexpr int kLabelRoom = 1;
+constexpr int kLetterRoom = 3;
+bool touch(const QRect& a, const QRect& b, int room) { return a.adjusted(-room, -room, room, room).intersects(b); }
+
+// Where the part of a label after its minus sign starts: a pixel of room
+// between them, which the small serif face would otherwise run together.
+double afterMinus(PlaneWindow& w, double x) { return x + w.box().textWidth(QStringLiteral("-")) + px(w, 1); }
+
+Text label(PlaneWindow& w, double x, double y, const QString& text) {
   PictureBox& box = w.box();
-  if (!text.startsWith(QLatin1Char('-'))) {
-    box.print(text);
+  if (!text.startsWith(QLatin1Char('-'))) return {text, x, y, box.textRect(x, y, text)};
+  return {text, x, y,
+          box.textRect(x, y, QStringLiteral("-")) | box.textRect(afterMinus(w, x), y, text.mid(1))};
+}
+
+void printLabel(PlaneWindow& w, const Text& t) {
+  PictureBox& box = w.box();
+  box.setCurrentPosition(t.x, t.y);
+  if (!t.text.startsWith(QLatin1Char('-'))) {
+    box.print(t.text);
     return;
   }
   box.print(QStringLiteral("-"), false);
-  box.setCurrentX(box.currentX() + px(w, 1));
-  box.print(text.mid(1));
+  box.setCurrentX(afterMinus(w, t.x));
+  box.print(t.text.mid(1));
 }
 
 // How many units a label of the real axis needs so as not to touch its
@@ -160,45 +181,164 @@ double realLabelRoom(PlaneWindow& w, Range xs) {
 
 double imaginaryLabelRoom(PlaneWindow& w) { return std::abs(w.box().textHeight()) + std::abs(py(w, 1)); }
 
-void drawRealLabels(PlaneWindow& w, Range xs, bool zeroToo = false) {
-  PictureBox& box = w.box();
+// The labels of the real axis that stand clear of each other, in the label font.
+std::vector<Text> realLabels(PlaneWindow& w, Range xs, bool zeroToo) {
+  std::vector<Text> labels;
   const LabelChoice choice{xs.from, xs.to, realLabelRoom(w, xs), zeroToo};
   for (double k = xs.from; k <= xs.to; ++k) {
     if (k == 0 && !zeroToo) continue;
     if (!choice.shows(k)) continue;
-    box.setCurrentPosition(k - px(w, 8), -py(w, 8));
-    printLabel(w, rotuloDeNumero(static_cast<int>(k)));
+    labels.push_back(label(w, k - px(w, 8), -py(w, 8), rotuloDeNumero(static_cast<int>(k))));
   }
+  return labels;
 }
 
-void drawImaginaryLabels(PlaneWindow& w, Range ys) {
-  PictureBox& box = w.box();
+std::vector<Text> imaginaryLabels(PlaneWindow& w, Range ys) {
+  std::vector<Text> labels;
   const LabelChoice choice{ys.from, ys.to, imaginaryLabelRoom(w), false};
   for (double k = ys.from; k <= ys.to; ++k) {
     if (k == 0) continue;
     if (!choice.shows(k)) continue;
-    if (k == 1 || k == -1) {
-      box.setCurrentPosition(-px(w, 15), k + py(w, 5));
-      printLabel(w, k == 1 ? QStringLiteral("i") : QStringLiteral("-i"));
-    } else {
-      box.setCurrentPosition(-px(w, 22), k + py(w, 5));
-      printLabel(w, rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i"));
-    }
+    if (k == 1 || k == -1)
+      labels.push_back(label(w, -px(w, 15), k + py(w, 5), k == 1 ? QStringLiteral("i") : QStringLiteral("-i")));
+    else
+      labels.push_back(
+          label(w, -px(w, 22), k + py(w, 5), rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i")));
   }
+  return labels;
 }
 
-struct LabelFont {
-  double size;
-  bool bold;
+// The letters of the windows that are never wiped are first written at the
+// controls' size and later, smaller, over themselves: their place is chosen for
+// the larger, so that the two stand in one place.
+constexpr double kFirstLetterSize = 8.25;
+
+// What the axes write round the plane: the two letters ("y" but on the number
+// line) and, where the window has ticks, the labels of each row, each placed
+// clear of the others and inside the window.
+struct Writing {
+  double letterSize = 0;
+  Text x, y;
+  bool withY = true;
+  std::optional<LabelFont> labelFont;
+  Range xs{1, 0}, ys{1, 0};
+  bool zeroToo = false;
+  std::vector<Text> real, imaginary;
 };
 
-// Ticks, then the two rows of labels, each row with its font set before it.
-void drawTicksAndLabels(PlaneWindow& w, Range xs, Range ys, LabelFont font) {
-  drawTicks(w, xs, ys);
-  setLabelFont(w.box(), font.size, font.bold);
-  drawRealLabels(w, xs);
-  setLabelFont(w.box(), font.size, font.bold);
-  drawImaginaryLabels(w, ys);
+// The same text moved by whole pixels until its letters lie inside the window,
+// a pixel from its edges.
+Text keptInside(PlaneWindow& w, Text t) {
+  const PictureBox& box = w.box();
+  const QRect inside = QRect(0, 0, box.interiorWidth(), box.interiorHeight()).adjusted(1, 1, -1, -1);
+  int dx = 0, dy = 0;
+  if (t.covers.right() > inside.right()) dx = inside.right() - t.covers.right();
+  if (t.covers.left() + dx < inside.left()) dx = inside.left() - t.covers.left();
+  if (t.covers.bottom() > inside.bottom()) dy = inside.bottom() - t.covers.bottom();
+  if (t.covers.top() + dy < inside.top()) dy = inside.top() - t.covers.top();
+  if (dx == 0 && dy == 0) return t;
+  t.x += dx * w.view().UnidadesPorPixelX;
+  t.y -= dy * w.view().UnidadesPorPixelY;
+  t.covers = box.textRect(t.x, t.y, t.text);
+  return t;
+}
+
+bool touchesAny(const QRect& r, const std::vector<Text>& texts, int room = kLabelRoom) {
+  return std::any_of(texts.begin(), texts.end(), [&](const Text& t) { return touch(r, t.covers, room); });
+}
+
+// A letter at the first of its places that, kept inside the window, stands
+// clear of every label; at the first place when none does.
+Text placeLetter(PlaneWindow& w, const Writing& writing, const QString& letter,
+                 std::initializer_list<QPointF> places) {
+  PictureBox& box = w.box();
+  auto at = [&](QPointF p) {
+    return keptInside(w, Text{letter, p.x(), p.y(), box.textRect(p.x(), p.y(), letter)});
+  };
+  QPointF chosen = *places.begin();
+  setLetterFont(box, std::max(writing.letterSize, kFirstLetterSize));
+  for (QPointF p : places) {
+    const QRect r = at(p).covers;
+    if (!touchesAny(r, writing.real, kLetterRoom) && !touchesAny(r, writing.imaginary, kLetterRoom)) {
+      chosen = p;
+      break;
+    }
+  }
+  setLetterFont(box, writing.letterSize);
+  return at(chosen);
+}
+
+// Where labels of the two axes would run together, the real axis's gives way:
+// beside the imaginary axis it would read as one of that axis's labels. A label
+// that would touch a letter gives way to it.
+void giveWay(Writing& writing) {
+  std::erase_if(writing.real, [&](const Text& t) { return touchesAny(t.covers, writing.imaginary); });
+  std::vector<Text> letters{writing.x};
+  if (writing.withY) letters.push_back(writing.y);
+  for (auto* row : {&writing.real, &writing.imaginary})
+    std::erase_if(*row, [&](const Text& t) { return touchesAny(t.covers, letters); });
+}
+
+// Lays out what `writing` asks for: its labels first, in their font, then the
+// letters clear of them. Leaves the window's font at the letters'.
+void layOut(PlaneWindow& w, Writing& writing) {
+  PictureBox& box = w.box();
+  const VistaDoPlano& v = w.view();
+  if (writing.labelFont) {
+    setLabelFont(box, writing.labelFont->size, writing.labelFont->bold);
+    writing.real = realLabels(w, writing.xs, writing.zeroToo);
+    writing.imaginary = imaginaryLabels(w, writing.ys);
+  }
+  // Where a letter does not fit beside the end of its axis, "x" goes above the
+  // real axis and "y" to the right of the imaginary one.
+  setLetterFont(box, writing.letterSize);
+  const double xAt = v.XMaximo + v.MargemX + px(w, 2);
+  writing.x = placeLetter(w, writing, QStringLiteral("x"),
+                          {QPointF(xAt, -py(w, 5)), QPointF(xAt, py(w, 5) + std::abs(box.textHeight()))});
+  const double yAt = v.YMaximo + v.MargemY + py(w, 9);
+  if (writing.withY)
+    writing.y = placeLetter(w, writing, QStringLiteral("y"), {QPointF(-px(w, 12), yAt), QPointF(px(w, 7), yAt)});
+  giveWay(writing);
+}
+
+// The plane's writing with labels in `font` on the rows `xs` and `ys`, or
+// without labels.
+Writing planeWriting(PlaneWindow& w, double letterSize, std::optional<LabelFont> font, Range xs, Range ys) {
+  Writing writing;
+  writing.letterSize = letterSize;
+  writing.labelFont = font;
+  writing.xs = xs;
+  writing.ys = ys;
+  layOut(w, writing);
+  return writing;
+}
+
+void drawLetters(PlaneWindow& w, const Writing& writing) {
+  PictureBox& box = w.box();
+  setLetterFont(box, writing.letterSize);
+  box.setCurrentPosition(writing.x.x, writing.x.y);
+  box.print(writing.x.text);
+  if (!writing.withY) return;
+  box.setCurrentPosition(writing.y.x, writing.y.y);
+  box.print(writing.y.text);
+}
+
+// The ticks, then the two rows of labels, each with its font set before it.
+void drawTicksAndLabels(PlaneWindow& w, const Writing& writing) {
+  PictureBox& box = w.box();
+  drawTicks(w, writing.xs, writing.ys, writing.zeroToo);
+  const LabelFont font = *writing.labelFont;
+  setLabelFont(box, font.size, font.bold);
+  for (const Text& t : writing.real) printLabel(w, t);
+  setLabelFont(box, font.size, font.bold);
+  for (const Text& t : writing.imaginary) printLabel(w, t);
+}
+
+// Letters (unless the window keeps those it has), ticks and labels, over what
+// the window shows.
+void drawWriting(PlaneWindow& w, const Writing& writing, bool letters = true) {
+  if (letters) drawLetters(w, writing);
+  if (writing.labelFont) drawTicksAndLabels(w, writing);
 }
 
 // A window whose ticks would stand less than two pixels apart gets none: at
@@ -213,6 +353,17 @@ LabelFont labelFontOf(const PlaneWindow& w) {
     case AxesKind::Regions1: return {6, false};
     default: return {6, true};
   }
+}
+
+// What the preparation writes, the letters at `letterSize` (on "REGIÕES 2" at
+// the page's letter size): with labels unless the view is too wide for ticks.
+Writing preparedWriting(PlaneWindow& w, double letterSize, bool ticks) {
+  const VistaDoPlano& v = w.view();
+  const bool marked = ticks && !(w.kind() == AxesKind::Standard && std::abs(v.XMaximo - v.XMinimo) > 50) &&
+                      !(w.kind() == AxesKind::Trigonometric && !ticksStandApart(w));
+  return planeWriting(w, w.kind() == AxesKind::Regions2 ? w.letterSize() : letterSize,
+                      marked ? std::optional(labelFontOf(w)) : std::nullopt, wholeRange(v.XMinimo, v.XMaximo),
+                      wholeRange(v.YMinimo, v.YMaximo));
 }
 
 // The preparation's drawing: everything but the arrowheads, which are images
@@ -243,12 +394,8 @@ void drawPrepared(PlaneWindow& w, bool ticks) {
   }
   scaleToView(w);
   drawAxes(w);
-  drawLetters(w, w.kind() == AxesKind::Regions2 ? w.letterSize() : 0);
-  if (!ticks) return;
-  if (w.kind() == AxesKind::Standard && std::abs(v.XMaximo - v.XMinimo) > 50) return;
-  if (w.kind() == AxesKind::Trigonometric && !ticksStandApart(w)) return;
-  drawTicksAndLabels(w, wholeRange(v.XMinimo, v.XMaximo), wholeRange(v.YMinimo, v.YMaximo), labelFontOf(w));
-  if (w.kind() == AxesKind::Basics) box.setDrawWidth(1);
+  drawWriting(w, preparedWriting(w, box.fontSize(), ticks));
+  if (ticks && w.kind() == AxesKind::Basics) box.setDrawWidth(1);
 }
 
 // The window's picture is its preparation until the page draws: the window
@@ -274,11 +421,14 @@ void drawRealLine(PlaneWindow& w) {
   box.setDrawMode(toolkit::DrawMode::Copy);
   scaleToView(w);
   drawRealAxis(w);
-  writeX(w);
-  const Range xs = wholeRange(v.XMinimo, v.XMaximo);
-  drawTicks(w, xs, Range{1, 0}, true);
-  setLabelFont(box, 6, true);
-  drawRealLabels(w, xs, true);
+  Writing writing;
+  writing.letterSize = box.fontSize();
+  writing.withY = false;
+  writing.labelFont = LabelFont{6, true};
+  writing.xs = wholeRange(v.XMinimo, v.XMaximo);
+  writing.zeroToo = true;
+  layOut(w, writing);
+  drawWriting(w, writing);
   box.setDrawWidth(1);
 }
 
@@ -325,28 +475,39 @@ void RedesenharEixos(PlaneWindow& w) {
   box.setDrawStyle(toolkit::PenStyle::Solid);
   const Range xs{v.XMinimo, v.XMaximo};
   const Range ys{v.YMinimo, v.YMaximo};
+  const LabelFont font = labelFontOf(w);
   switch (w.kind()) {
     case AxesKind::Regions2:
-      setLabelFont(box, w.letterSize(), true);
       drawAxes(w);
-      drawLetters(w);
-      drawTicksAndLabels(w, xs, ys, labelFontOf(w));
+      drawWriting(w, planeWriting(w, w.letterSize(), font, xs, ys));
       break;
     case AxesKind::Regions1:
       drawAxes(w);
-      drawLetters(w);
-      drawTicksAndLabels(w, xs, ys, labelFontOf(w));
+      drawWriting(w, planeWriting(w, box.fontSize(), font, xs, ys));
       break;
     default:  // the basics windows: the letters are not written again
       box.setDrawWidth(1);
       drawAxes(w);
-      drawTicks(w, xs, ys);
-      setLabelFont(box, 6, true);
-      drawRealLabels(w, xs);
-      drawImaginaryLabels(w, ys);
+      drawWriting(w, planeWriting(w, box.fontSize(), font, xs, ys), false);
       box.setDrawWidth(1);
       break;
   }
+}
+
+std::vector<AxisText> axisTexts(PlaneWindow& w, double letterSize) {
+  PictureBox& box = w.box();
+  const QString name = box.fontName();
+  const double size = box.fontSize();
+  const bool bold = box.fontBold();
+  const Writing writing = preparedWriting(w, letterSize, true);
+  box.setFontName(name);
+  box.setFontSize(size);
+  box.setFontBold(bold);
+  std::vector<AxisText> texts{{AxisText::Of::Letter, writing.x.text, writing.x.covers}};
+  if (writing.withY) texts.push_back({AxisText::Of::Letter, writing.y.text, writing.y.covers});
+  for (const Text& t : writing.real) texts.push_back({AxisText::Of::RealAxis, t.text, t.covers});
+  for (const Text& t : writing.imaginary) texts.push_back({AxisText::Of::ImaginaryAxis, t.text, t.covers});
+  return texts;
 }
 
 void PrepararRetaReal(PlaneWindow& w) {

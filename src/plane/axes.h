@@ -2,7 +2,10 @@
 // Putting the bare complex plane on a drawing window: the scale, the axes with
 // their arrowheads and letters, the unit ticks and their labels.
 
+#include <QRect>
+#include <QString>
 #include <span>
+#include <vector>
 
 #include "plane/plane_window.h"
 
@@ -32,6 +35,19 @@ void PrepararRetaReal(PlaneWindow& window);
 void PrepararJanelas(std::span<PlaneWindow* const> windows);
 // Their axes drawn again over all four.
 void RedesenharEixos(std::span<PlaneWindow* const> windows);
+
+// A text that the preparation writes round the axes, and the interior pixels
+// its letters cover.
+struct AxisText {
+  enum class Of { Letter, RealAxis, ImaginaryAxis };
+  Of of;
+  QString text;
+  QRect pixels;
+};
+// The texts of the window's last preparation, its letters at `letterSize` (the
+// font size the window had before it; on "REGIÕES 2", the page's letter size).
+// Leaves the window as it is.
+std::vector<AxisText> axisTexts(PlaneWindow& window, double letterSize);
 
 // The text of a tick label: " 3 " or "-3 ".
 QString rotuloDeNumero(int k);

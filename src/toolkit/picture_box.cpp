@@ -486,6 +486,20 @@ double PictureBox::textHeight(const QString&) const {
   return QFontMetrics(currentFont()).height() * static_cast<double>(height_) / size_.height();
 }
 
+QRect PictureBox::textRect(double x, double y, const QString& text) const {
+  settle();
+  QFont font = currentFont();
+  // As print writes it: smoothed where it copies.
+  if (mode_ == DrawMode::Copy) font.setStyleStrategy(QFont::PreferAntialias);
+  const QFontMetrics metrics(font);
+  // Blanks ink nothing; those in front move the letters on.
+  qsizetype blanks = 0;
+  while (blanks < text.size() && text.at(blanks).isSpace()) ++blanks;
+  const QPoint at = toPixel(x, y);
+  return metrics.tightBoundingRect(text.mid(blanks))
+      .translated(at.x() + metrics.horizontalAdvance(text.left(blanks)), at.y() + metrics.ascent());
+}
+
 // --- overlays --------------------------------------------------------------------------------
 
 QLabel* PictureBox::addOverlay(const QString& objectName, const QPixmap& pixmap) {

@@ -128,6 +128,9 @@ class PictureBox : public QWidget {
   // Size of a text in the current font, in user units.
   double textWidth(const QString& text) const;
   double textHeight(const QString& text = QStringLiteral("X")) const;
+  // The interior pixels that the letters of the text may cover when it is
+  // written from (x, y) in user units: for keeping texts clear of each other.
+  QRect textRect(double x, double y, const QString& text) const;
 
   // --- images over the drawing ----------------------------------------------------
   // A transparent child image laid over the drawing; never part of the image.

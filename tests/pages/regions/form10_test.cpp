@@ -45,6 +45,27 @@ TEST_F(Form10Test, OpensWithFourBarePlanes) {
   EXPECT_EQ(page->findChild<QWidget*>("Copiar"), nullptr);
 }
 
+// Nothing of the plane is cut at the edges of the four small windows, and the
+// letters stand clear of the labels: "x" above the end of the real axis, "y" to
+// the right of the imaginary axis's.
+TEST_F(Form10Test, LettersStayInsideTheSmallWindows) {
+  voltarAPagina();  // the letters are written again, smaller, over the first ones
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    const QImage& image = w(n).image();
+    int edge = 0;
+    for (int x = 0; x < image.width(); ++x)
+      edge += (image.pixel(x, 0) != image.pixel(0, 0)) + (image.pixel(x, image.height() - 1) != image.pixel(0, 0));
+    for (int y = 0; y < image.height(); ++y)
+      edge += (image.pixel(0, y) != image.pixel(0, 0)) + (image.pixel(image.width() - 1, y) != image.pixel(0, 0));
+    EXPECT_EQ(edge, 0);
+    EXPECT_EQ(image.pixel(0, 0) | 0xff000000u, kBranco);
+    EXPECT_LT(parte(w(n), QRectF(QPointF(12, 0.4), QPointF(12.96, 1.5)), kBranco), 1) << "x";
+    EXPECT_EQ(parte(w(n), QRectF(QPointF(12.4, -1.5), QPointF(12.96, -0.45)), kBranco), 1) << "nothing by 12";
+    EXPECT_LT(parte(w(n), QRectF(QPointF(0.5, 12), QPointF(2, 12.96)), kBranco), 1) << "y";
+  }
+}
+
 TEST_F(Form10Test, EachButtonDrawsInItsWindow) {
   padrao(7);  // "Opaco"
   operador("Command18");  // type 3 "<"
