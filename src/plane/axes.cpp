@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "interpreter/arithmetic.h"
+#include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/palette.h"
 
@@ -23,6 +24,16 @@ const QString kSerif = QStringLiteral("MS Serif");
 // on a smaller screen they shrink with the rest of the drawing.
 double px(const PlaneWindow& w, double n) { return n * toolkit::screenScale() * w.view().UnidadesPorPixelX; }
 double py(const PlaneWindow& w, double n) { return n * toolkit::screenScale() * w.view().UnidadesPorPixelY; }
+
+// Offsets of labels from their ticks follow the labels' font, which stops
+// shrinking at its least readable size: the small labels then keep the room
+// around them that they have at the standard size.
+double textScale(const PlaneWindow& w) {
+  const double points = w.box().fontSize();
+  return static_cast<double>(toolkit::fontPixels(points, toolkit::screenScale())) / toolkit::fontPixels(points, 1.0);
+}
+double tx(const PlaneWindow& w, double n) { return n * textScale(w) * w.view().UnidadesPorPixelX; }
+double ty(const PlaneWindow& w, double n) { return n * textScale(w) * w.view().UnidadesPorPixelY; }
 
 // Every caller gives a square view of positive width; a view of zero or reversed
 // width would leave no scale to draw in, so it becomes the smallest sound view
@@ -143,7 +154,7 @@ void printLabel(PlaneWindow& w, const QString& text) {
     return;
   }
   box.print(QStringLiteral("-"), false);
-  box.setCurrentX(box.currentX() + px(w, 1));
+  box.setCurrentX(box.currentX() + tx(w, 1));
   box.print(text.mid(1));
 }
 
@@ -155,10 +166,10 @@ double realLabelRoom(PlaneWindow& w, Range xs) {
   double widest = 0;
   for (double k : {xs.from, last})
     widest = std::max(widest, std::abs(box.textWidth(rotuloDeNumero(static_cast<int>(k)).trimmed())));
-  return widest + std::abs(px(w, 3));
+  return widest + std::abs(tx(w, 3));
 }
 
-double imaginaryLabelRoom(PlaneWindow& w) { return std::abs(w.box().textHeight()) + std::abs(py(w, 1)); }
+double imaginaryLabelRoom(PlaneWindow& w) { return std::abs(w.box().textHeight()) + std::abs(ty(w, 1)); }
 
 void drawRealLabels(PlaneWindow& w, Range xs, bool zeroToo = false) {
   PictureBox& box = w.box();
@@ -166,7 +177,7 @@ void drawRealLabels(PlaneWindow& w, Range xs, bool zeroToo = false) {
   for (double k = xs.from; k <= xs.to; ++k) {
     if (k == 0 && !zeroToo) continue;
     if (!choice.shows(k)) continue;
-    box.setCurrentPosition(k - px(w, 8), -py(w, 8));
+    box.setCurrentPosition(k - tx(w, 8), -ty(w, 8));
     printLabel(w, rotuloDeNumero(static_cast<int>(k)));
   }
 }
@@ -178,10 +189,10 @@ void drawImaginaryLabels(PlaneWindow& w, Range ys) {
     if (k == 0) continue;
     if (!choice.shows(k)) continue;
     if (k == 1 || k == -1) {
-      box.setCurrentPosition(-px(w, 15), k + py(w, 5));
+      box.setCurrentPosition(-tx(w, 15), k + ty(w, 5));
       printLabel(w, k == 1 ? QStringLiteral("i") : QStringLiteral("-i"));
     } else {
-      box.setCurrentPosition(-px(w, 22), k + py(w, 5));
+      box.setCurrentPosition(-tx(w, 22), k + ty(w, 5));
       printLabel(w, rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i"));
     }
   }
