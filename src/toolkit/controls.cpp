@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include "toolkit/fonts.h"
@@ -126,6 +127,14 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QPixm
   }
   if (!tooltip.isEmpty()) button->setToolTip(tooltip);
   place(button, at);
+  if (!caption.isEmpty() && screenScale() != 1.0) {
+    // The style cuts a caption wider than the button's inside down to its two
+    // ends; a caption whose font stops shrinking before the button does gets
+    // the largest smaller font that keeps it whole.
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    button->setFont(fittedFont(captionLook.face, captionLook.size, captionLook.bold, caption,
+                               button->width() - 2 * frame));
+  }
   return button;
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +14,13 @@ namespace {
 // Below this many pixels the faces lose the strokes that tell their letters
 // apart, smoothed or not: smaller sizes are not shrunk further.
 constexpr int kLeastReadablePixels = 8;
+
+// Smoothed, the faces still read a pixel or two smaller: the floor of a
+// caption that must fit in its room.
+constexpr int kLeastSmoothedPixels = 6;
+
+// Letters narrower than this share of their width no longer look like the face's.
+constexpr int kNarrowestStretch = 80;
 
 int standardPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
 
@@ -50,6 +58,19 @@ int fontPixels(double points, double scale) {
 
 QFont mapFont(const QString& programFace, double points, bool bold) {
   return fontAt(programFace, points, bold, screenScale());
+}
+
+QFont fittedFont(const QString& programFace, double points, bool bold, const QString& text, int width) {
+  QFont font = mapFont(programFace, points, bold);
+  auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= width; };
+  // Narrower letters of the same size first: they stay as clean as the rest.
+  for (int stretch = 95; stretch >= kNarrowestStretch && !fits(); stretch -= 5) font.setStretch(stretch);
+  if (fits()) return font;
+  font.setStretch(QFont::Unstretched);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  for (int pixels = font.pixelSize() - 1; pixels >= kLeastSmoothedPixels && !fits(); --pixels)
+    font.setPixelSize(pixels);
+  return font;
 }
 
 QFont pictureFont(const QString& programFace, double points, bool bold) {
