@@ -63,9 +63,15 @@ QFont mapFont(const QString& programFace, double points, bool bold) {
 QFont fittedFont(const QString& programFace, double points, bool bold, const QString& text, int width) {
   QFont font = mapFont(programFace, points, bold);
   auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= width; };
-  // Narrower letters of the same size first: they stay as clean as the rest.
+  // Letters of the same size closer together, then narrower: they stay as
+  // clean as the rest.
+  if (fits()) return font;
+  font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
+  font.setWordSpacing(1);
   for (int stretch = 95; stretch >= kNarrowestStretch && !fits(); stretch -= 5) font.setStretch(stretch);
   if (fits()) return font;
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  font.setWordSpacing(0);
   font.setStretch(QFont::Unstretched);
   font.setStyleStrategy(QFont::PreferAntialias);
   for (int pixels = font.pixelSize() - 1; pixels >= kLeastSmoothedPixels && !fits(); --pixels)

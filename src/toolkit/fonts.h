@@ -24,9 +24,9 @@ int fontPixels(double points, double scale);
 // size it is smoothed.
 QFont mapFont(const QString& programFace, double points, bool bold = false);
 
-// The screen font made narrower, then smaller a whole pixel at a time, until
-// `text` fits in `width` pixels; never below the size at which smoothed
-// letters still read.
+// The screen font with its letters closer and narrower, else smaller a whole
+// pixel at a time, until `text` fits in `width` pixels; never below the size
+// at which smoothed letters still read.
 // For captions in a room that shrinks with the screen more than their font may.
 QFont fittedFont(const QString& programFace, double points, bool bold, const QString& text, int width);
 
