@@ -46,6 +46,13 @@ class ImageOnShow : public QLabel {
   std::function<QPixmap()> draw_;
 };
 
+// The room that a picture button leaves its caption: its inside less its
+// frame, and under the picture with the style's few pixels around it.
+QSize captionRoom(const QToolButton* button) {
+  const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+  return QSize(button->width() - 2 * frame, button->height() - 2 * frame - button->iconSize().height() - 4);
+}
+
 void styleText(QWidget* widget, const Look& look) {
   widget->setFont(mapFont(look.face, look.size, look.bold));
   setTextColour(widget, look.colour);
@@ -129,11 +136,11 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QPixm
   place(button, at);
   if (!caption.isEmpty() && screenScale() != 1.0) {
     // The style cuts a caption wider than the button's inside down to its two
-    // ends; a caption whose font stops shrinking before the button does gets
-    // the largest smaller font that keeps it whole.
-    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    // ends, and one lower than the room under the picture at its foot; a
+    // caption whose font stops shrinking before the button does gets the
+    // largest smaller font that keeps it whole.
     button->setFont(fittedFont(captionLook.face, captionLook.size, captionLook.bold, caption,
-                               button->width() - 2 * frame));
+                               captionRoom(button)));
   }
   return button;
 }

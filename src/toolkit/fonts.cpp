@@ -60,19 +60,24 @@ QFont mapFont(const QString& programFace, double points, bool bold) {
   return fontAt(programFace, points, bold, screenScale());
 }
 
-QFont fittedFont(const QString& programFace, double points, bool bold, const QString& text, int width) {
+QFont fittedFont(const QString& programFace, double points, bool bold, const QString& text, QSize room) {
   QFont font = mapFont(programFace, points, bold);
-  auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= width; };
+  auto fits = [&] {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
+  };
+  if (fits()) return font;
   // Letters of the same size closer together, then narrower: they stay as
-  // clean as the rest.
-  if (fits()) return font;
-  font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
-  font.setWordSpacing(1);
-  for (int stretch = 95; stretch >= kNarrowestStretch && !fits(); stretch -= 5) font.setStretch(stretch);
-  if (fits()) return font;
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-  font.setWordSpacing(0);
-  font.setStretch(QFont::Unstretched);
+  // clean as the rest. A room too low takes a smaller size whatever its width.
+  if (QFontMetrics(font).height() <= room.height()) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
+    font.setWordSpacing(1);
+    for (int stretch = 95; stretch >= kNarrowestStretch && !fits(); stretch -= 5) font.setStretch(stretch);
+    if (fits()) return font;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    font.setWordSpacing(0);
+    font.setStretch(QFont::Unstretched);
+  }
   font.setStyleStrategy(QFont::PreferAntialias);
   for (int pixels = font.pixelSize() - 1; pixels >= kLeastSmoothedPixels && !fits(); --pixels)
     font.setPixelSize(pixels);

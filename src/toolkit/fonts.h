@@ -3,6 +3,7 @@
 // is the one place that says which installed faces stand in for them.
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 class QApplication;
@@ -25,10 +26,10 @@ int fontPixels(double points, double scale);
 QFont mapFont(const QString& programFace, double points, bool bold = false);
 
 // The screen font with its letters closer and narrower, else smaller a whole
-// pixel at a time, until `text` fits in `width` pixels; never below the size
-// at which smoothed letters still read.
-// For captions in a room that shrinks with the screen more than their font may.
-QFont fittedFont(const QString& programFace, double points, bool bold, const QString& text, int width);
+// pixel at a time, until `text` fits in `room` (pixels); never below the size
+// at which smoothed letters still read. For captions in a room that shrinks
+// with the screen more than their font may.
+QFont fittedFont(const QString& programFace, double points, bool bold, const QString& text, QSize room);
 
 // The same font at the standard size, for pictures drawn at the standard size
 // and scaled as a whole to the screen (scaledPicture).

@@ -21,8 +21,8 @@ const QString kSans = QStringLiteral("MS Sans Serif");
 const QString kSerif = QStringLiteral("MS Serif");
 
 // The factors that the program picks for the screens of a class: the standard
-// size, 1024 x 768 less a panel, and 800 x 600.
-const double kFactors[] = {1.0, 0.95, 0.77};
+// size, 1024 x 768 less a panel, 800 x 600 and 640 x 480.
+const double kFactors[] = {1.0, 0.95, 0.77, 0.61};
 
 class AtScale {
  public:
@@ -150,7 +150,9 @@ TEST(Fonts, CaptionsOfPictureButtonsFitWhole) {
       QWidget parent;
       QToolButton* button = makePictureButton(&parent, caption, picture, caption, {0, 0, width, 735});
       const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(caption), button->width() - 2 * frame);
+      const QFontMetrics metrics(button->font());
+      EXPECT_LE(metrics.horizontalAdvance(caption), button->width() - 2 * frame);
+      EXPECT_LE(metrics.height(), button->height() - 2 * frame - button->iconSize().height() - 4);
       EXPECT_GE(button->font().pixelSize(), 6);
       if (factor == 1.0) {
         EXPECT_EQ(button->font(), mapFont(kSerif, 6));
