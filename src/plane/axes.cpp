@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "interpreter/arithmetic.h"
+#include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/palette.h"
 
@@ -25,6 +26,16 @@ const QString kSerif = QStringLiteral("MS Serif");
 // on a smaller screen they shrink with the rest of the drawing.
 double px(const PlaneWindow& w, double n) { return n * toolkit::screenScale() * w.view().UnidadesPorPixelX; }
 double py(const PlaneWindow& w, double n) { return n * toolkit::screenScale() * w.view().UnidadesPorPixelY; }
+
+// Offsets of labels from their ticks follow the labels' font, which stops
+// shrinking at its least readable size: the small labels then keep the room
+// around them that they have at the standard size.
+double textScale(const PlaneWindow& w) {
+  const double points = w.box().fontSize();
+  return static_cast<double>(toolkit::fontPixels(points, toolkit::screenScale())) / toolkit::fontPixels(points, 1.0);
+}
+double tx(const PlaneWindow& w, double n) { return n * textScale(w) * w.view().UnidadesPorPixelX; }
+double ty(const PlaneWindow& w, double n) { return n * textScale(w) * w.view().UnidadesPorPixelY; }
 
 // Every caller gives a square view of positive width; a view of zero or reversed
 // width would leave no scale to draw in, so it becomes the smallest sound view
@@ -147,7 +158,7 @@ bool touch(const QRect& a, const QRect& b, int room) { return a.adjusted(-room, 
 
 // Where the part of a label after its minus sign starts: a pixel of room
 // between them, which the small serif face would otherwise run together.
-double afterMinus(PlaneWindow& w, double x) { return x + w.box().textWidth(QStringLiteral("-")) + px(w, 1); }
+double afterMinus(PlaneWindow& w, double x) { return x + w.box().textWidth(QStringLiteral("-")) + tx(w, 1); }
 
 Text label(PlaneWindow& w, double x, double y, const QString& text) {
   PictureBox& box = w.box();
@@ -176,10 +187,10 @@ double realLabelRoom(PlaneWindow& w, Range xs) {
   double widest = 0;
   for (double k : {xs.from, last})
     widest = std::max(widest, std::abs(box.textWidth(rotuloDeNumero(static_cast<int>(k)).trimmed())));
-  return widest + std::abs(px(w, 3));
+  return widest + std::abs(tx(w, 3));
 }
 
-double imaginaryLabelRoom(PlaneWindow& w) { return std::abs(w.box().textHeight()) + std::abs(py(w, 1)); }
+double imaginaryLabelRoom(PlaneWindow& w) { return std::abs(w.box().textHeight()) + std::abs(ty(w, 1)); }
 
 // The labels of the real axis that stand clear of each other, in the label font.
 std::vector<Text> realLabels(PlaneWindow& w, Range xs, bool zeroToo) {
@@ -188,7 +199,7 @@ std::vector<Text> realLabels(PlaneWindow& w, Range xs, bool zeroToo) {
   for (double k = xs.from; k <= xs.to; ++k) {
     if (k == 0 && !zeroToo) continue;
     if (!choice.shows(k)) continue;
-    labels.push_back(label(w, k - px(w, 8), -py(w, 8), rotuloDeNumero(static_cast<int>(k))));
+    labels.push_back(label(w, k - tx(w, 8), -ty(w, 8), rotuloDeNumero(static_cast<int>(k))));
   }
   return labels;
 }
@@ -200,10 +211,10 @@ std::vector<Text> imaginaryLabels(PlaneWindow& w, Range ys) {
     if (k == 0) continue;
     if (!choice.shows(k)) continue;
     if (k == 1 || k == -1)
-      labels.push_back(label(w, -px(w, 15), k + py(w, 5), k == 1 ? QStringLiteral("i") : QStringLiteral("-i")));
+      labels.push_back(label(w, -tx(w, 15), k + ty(w, 5), k == 1 ? QStringLiteral("i") : QStringLiteral("-i")));
     else
       labels.push_back(
-          label(w, -px(w, 22), k + py(w, 5), rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i")));
+          label(w, -tx(w, 22), k + ty(w, 5), rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i")));
   }
   return labels;
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include "toolkit/fonts.h"
@@ -44,6 +45,13 @@ class ImageOnShow : public QLabel {
  private:
   std::function<QPixmap()> draw_;
 };
+
+// The room that a picture button leaves its caption: its inside less its
+// frame, and under the picture with the style's few pixels around it.
+QSize captionRoom(const QToolButton* button) {
+  const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+  return QSize(button->width() - 2 * frame, button->height() - 2 * frame - button->iconSize().height() - 4);
+}
 
 void styleText(QWidget* widget, const Look& look) {
   widget->setFont(mapFont(look.face, look.size, look.bold));
@@ -126,6 +134,14 @@ QToolButton* makePictureButton(QWidget* parent, const QString& name, const QPixm
   }
   if (!tooltip.isEmpty()) button->setToolTip(tooltip);
   place(button, at);
+  if (!caption.isEmpty() && screenScale() != 1.0) {
+    // The style cuts a caption wider than the button's inside down to its two
+    // ends, and one lower than the room under the picture at its foot; a
+    // caption whose font stops shrinking before the button does gets the
+    // largest smaller font that keeps it whole.
+    button->setFont(fittedFont(captionLook.face, captionLook.size, captionLook.bold, caption,
+                               captionRoom(button)));
+  }
   return button;
 }
 

@@ -140,7 +140,8 @@ TEST_P(SmallWindow, GivesWayNearTheOriginAndAtTheEnds) {
   for (const char* label : {"-i", "i"}) EXPECT_NE(find(Of::ImaginaryAxis, label), nullptr) << label;
   for (const char* label : {"-12", "1", "12"}) EXPECT_NE(find(Of::RealAxis, label), nullptr) << label;
   for (const char* label : {"-12 i", "12 i"}) EXPECT_NE(find(Of::ImaginaryAxis, label), nullptr) << label;
-  EXPECT_EQ(count(Of::ImaginaryAxis), 24);
+  // At 0.77 the labels keep a legible size and so every second one stands.
+  EXPECT_EQ(count(Of::ImaginaryAxis), GetParam().scale >= 0.95 ? 24 : 12);
   const AxisText* x = find(Of::Letter, "x");
   const AxisText* y = find(Of::Letter, "y");
   ASSERT_TRUE(x && y);

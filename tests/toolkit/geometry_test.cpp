@@ -80,7 +80,10 @@ TEST(ScreenScale, TwipsFontsAndPicturesFollowIt) {
   setScreenScale(0.5);
   EXPECT_EQ(twips(15240), 508);
   EXPECT_EQ(twips(750), 25);
-  EXPECT_EQ(mapFont(QStringLiteral("MS Sans Serif"), 8.25).pixelSize(), 5);
+  // Text stops shrinking where the faces would no longer read.
+  EXPECT_EQ(mapFont(QStringLiteral("MS Sans Serif"), 8.25).pixelSize(), 8);
+  EXPECT_EQ(mapFont(QStringLiteral("MS Sans Serif"), 12).pixelSize(), 8);
+  EXPECT_EQ(mapFont(QStringLiteral("MS Sans Serif"), 21.75).pixelSize(), 15);
   QPixmap picture(32, 24);
   picture.fill(Qt::red);
   EXPECT_EQ(scaledPicture(picture).size(), QSize(16, 12));

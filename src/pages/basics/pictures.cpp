@@ -18,7 +18,7 @@ namespace tarvelos::pages::basics {
 
 namespace {
 
-using toolkit::mapFont;
+using toolkit::pictureFont;
 using toolkit::paletteColour;
 
 // The pictures are smooth drawings, unlike the window's own screen texts.
@@ -62,7 +62,7 @@ struct Peca {
 };
 
 int pieceWidth(const Peca& peca) {
-  return QFontMetrics(mapFont(kSerif, peca.indice ? 7 : 10, !peca.indice)).horizontalAdvance(peca.texto);
+  return QFontMetrics(pictureFont(kSerif, peca.indice ? 7 : 10, !peca.indice)).horizontalAdvance(peca.texto);
 }
 
 int piecesWidth(const std::vector<Peca>& pecas) {
@@ -74,7 +74,7 @@ int piecesWidth(const std::vector<Peca>& pecas) {
 // Writes the pieces from (x, baseline); returns the x after them.
 int writePieces(QPainter& p, int x, int baseline, const std::vector<Peca>& pecas) {
   for (const Peca& peca : pecas) {
-    p.setFont(mapFont(kSerif, peca.indice ? 7 : 10, !peca.indice));
+    p.setFont(pictureFont(kSerif, peca.indice ? 7 : 10, !peca.indice));
     p.drawText(x, baseline + (peca.indice ? 3 : 0), peca.texto);
     x += pieceWidth(peca);
   }
@@ -170,7 +170,7 @@ class Figura {
   }
   void text(double x, double y, const QString& s, const QColor& colour = Qt::black, QPointF shift = {}) {
     p_.setPen(colour);
-    p_.setFont(smooth(mapFont(kSansSerif, 8, true)));
+    p_.setFont(smooth(pictureFont(kSansSerif, 8, true)));
     p_.drawText(at(x, y) + shift, s);
   }
 
@@ -208,12 +208,12 @@ QPixmap panel(const QString& title, const QString& html, const std::function<voi
   p.drawRect(0, 0, kLarguraDoPainel - 1, kAlturaDoPainel - 1);
 
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(smooth(mapFont(kComic, 11, true)));
+  p.setFont(smooth(pictureFont(kComic, 11, true)));
   p.setPen(paletteColour(4));
   p.drawText(QRect(6, 4, kLarguraDoPainel - 12, 20), Qt::AlignHCenter | Qt::AlignVCenter, title);
 
   QTextDocument doc;
-  doc.setDefaultFont(smooth(mapFont(kComic, 9.5)));
+  doc.setDefaultFont(smooth(pictureFont(kComic, 9.5)));
   doc.setDocumentMargin(0);
   doc.setTextWidth(kLarguraDoPainel - 20);
   doc.setHtml(html);

@@ -73,10 +73,10 @@ QPixmap duasFolhas() {
 QPixmap potenciaDeI(int expoente) {
   return canvas(32, 24, [expoente](QPainter& p) {
     p.setPen(paletteColour(12));
-    p.setFont(toolkit::mapFont(QStringLiteral("MS Serif"), 14, true));
+    p.setFont(toolkit::pictureFont(QStringLiteral("MS Serif"), 14, true));
     p.drawText(QRect(4, 2, 14, 22), Qt::AlignCenter, QStringLiteral("i"));
     if (expoente > 1) {
-      p.setFont(toolkit::mapFont(QStringLiteral("MS Serif"), 8, true));
+      p.setFont(toolkit::pictureFont(QStringLiteral("MS Serif"), 8, true));
       p.drawText(QRect(16, 0, 12, 12), Qt::AlignCenter, QString::number(expoente));
     }
   });

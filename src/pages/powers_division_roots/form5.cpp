@@ -19,9 +19,10 @@ namespace {
 const QString kDicaDoIndice = QStringLiteral("(número natural menor que 10)");
 
 // The radical sign: a tick rising into a long bar, 2835 x 930 twips, the index
-// box in its index position and the number under its bar.
+// box in its index position and the number under its bar. Drawn at the
+// standard size, as every picture, and scaled as a whole to the screen.
 QPixmap sinalDeRadical() {
-  QPixmap pixmap(toolkit::twips(2835), toolkit::twips(930));
+  QPixmap pixmap(2835 / toolkit::kTwipsPerPixel, 930 / toolkit::kTwipsPerPixel);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing, true);

@@ -37,7 +37,7 @@ QPixmap amostraComPalavra(const QString& palavra) {
   return desenho(100, 20, paletteColour(15), [&palavra](QPainter& p) {
     p.setPen(paletteColour(0));
     p.drawRect(0, 0, 99, 19);
-    p.setFont(toolkit::mapFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    p.setFont(toolkit::pictureFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     p.drawText(QRect(0, 0, 100, 20), Qt::AlignCenter, palavra);
   });
 }

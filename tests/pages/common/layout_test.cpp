@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -66,6 +67,35 @@ TEST(Layout, PictureAndStepButtonsTakeTheirSizes) {
   QPushButton* step = botaoDePasso(&frame, QStringLiteral("Div2"), 2, 1785, 1380, 285);
   EXPECT_EQ(step->text(), QStringLiteral("2"));
   EXPECT_EQ(step->geometry(), tarvelos::toolkit::twipsRect(1785, 1380, 315, 285));
+}
+
+// The pictures of the "i" to "i⁴" buttons are drawn at the standard size and
+// scaled as a whole: on a smaller screen each keeps about its share of the
+// standard picture's ink, its letters not shrunk twice.
+TEST(Layout, ThePowersOfIOnTheirButtonsShrinkOnlyWithTheScreen) {
+  auto inkOfIcons = [] {
+    QWidget frame;
+    const auto buttons = botoesDePotenciaDeI(&frame, {0, 500, 1000, 1500}, 0, [](int) {});
+    std::array<double, 4> ink{};
+    for (size_t k = 0; k < 4; ++k) {
+      const QImage icon = buttons[k]->icon().pixmap(buttons[k]->iconSize()).toImage();
+      for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+          ink[k] += icon.pixelColor(x, y).alphaF();
+        }
+    }
+    return ink;
+  };
+  const std::array<double, 4> standard = inkOfIcons();
+  const double factor = 0.77;
+  tarvelos::toolkit::setScreenScale(factor);
+  const std::array<double, 4> smaller = inkOfIcons();
+  tarvelos::toolkit::setScreenScale(1.0);
+  for (size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_GT(standard[k], 20);
+    EXPECT_GT(smaller[k], 0.85 * factor * factor * standard[k]);
+  }
 }
 
 }  // namespace

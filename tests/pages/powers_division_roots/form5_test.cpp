@@ -2,11 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <cmath>
 #include <numbers>
 
 #include "page_fixture.h"
 #include "pages/powers_division_roots/form5.h"
+#include "toolkit/geometry.h"
 
 namespace {
 
@@ -261,6 +264,31 @@ TEST_F(Roots, ARunEmptiesItsOwnLabelsAndApagarEmptiesAll) {
     EXPECT_EQ(labels(QString::fromUtf8(array)), nine({})) << array;
   EXPECT_EQ(half(), 12);
   EXPECT_EQ(countColour(box().image(), kRed), 0);
+}
+
+// The radical sign is a picture of the standard size shown at the screen's
+// scale: on a smaller screen it fills its control as at the standard size,
+// the foot of its tick whole.
+TEST(RootsOnASmallerScreen, TheRadicalSignIsWhole) {
+  auto radical = [] {
+    Form5 page;
+    const QLabel* image = page.findChild<QLabel*>(QStringLiteral("Image1"));
+    return std::pair(image->size(), image->pixmap().toImage());
+  };
+  const auto [standardSize, standard] = radical();
+  tarvelos::toolkit::setScreenScale(0.77);
+  const auto [size, picture] = radical();
+  tarvelos::toolkit::setScreenScale(1.0);
+  EXPECT_EQ(standard.size(), standardSize);
+  EXPECT_EQ(picture.size(), size);
+  // The lowest row of ink stands as far up the picture as at the standard size.
+  auto lowestInk = [](const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y).alpha() > 128) return static_cast<double>(y) / image.height();
+    return 0.0;
+  };
+  EXPECT_NEAR(lowestInk(picture), lowestInk(standard), 0.05);
 }
 
 }  // namespace
