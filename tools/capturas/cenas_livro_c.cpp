@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
 #include "cena.h"
+#include "toolkit/picture_box.h"
 
 namespace tarvelos::capturas {
 
@@ -23,14 +26,15 @@ QImage desenho(const Pagina& p, double fraccao, int lado) {
   return reduzir(corte, lado);
 }
 
-// A rectangle of the drawing window, as fractions of its side from the top
-// left corner, brought to `largura` pixels wide.
-QImage parteDoDesenho(const Pagina& p, double x, double y, double largura, double altura, int pixels) {
-  const QImage inteiro = p.controlo(QStringLiteral("Picture1"));
-  const int lado = inteiro.width();
-  return reduzir(recortar(inteiro, static_cast<int>(x * lado), static_cast<int>(y * lado),
-                          static_cast<int>(largura * lado), static_cast<int>(altura * lado)),
-                 pixels);
+// The part of the drawing window between two corners of the plane, at its own size.
+QImage pedacoDoPlano(const Pagina& p, double x0, double y0, double x1, double y1) {
+  auto* box = p.janela()->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
+  const QImage tudo = p.controlo(QStringLiteral("Picture1"));
+  const int b = box->borderWidth();
+  const QPoint a = box->toPixel(x0, y0) + QPoint(b, b);
+  const QPoint c = box->toPixel(x1, y1) + QPoint(b, b);
+  return recortar(tudo, std::min(a.x(), c.x()), std::min(a.y(), c.y()), std::abs(c.x() - a.x()),
+                  std::abs(c.y() - a.y()));
 }
 
 // Bands of one picture (top and bottom in twips of the control), one under the
@@ -81,7 +85,8 @@ CENA("raizes-20") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar20"));
   semCursor();
-  return juntarLadoALado({quadroDasRaizes(p, 7140), parteDoDesenho(p, 0.30, 0.24, 0.65, 0.50, 180)});
+  // The circle of the roots at its own size, so that the labels of the ticks can be read.
+  return juntarLadoALado({quadroDasRaizes(p, 7140), pedacoDoPlano(p, -1.85, 1.9, 1.85, -1.85)});
 }
 
 // ---- FORMA TRIGONOMÉTRICA ----

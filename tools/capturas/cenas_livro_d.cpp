@@ -59,7 +59,8 @@ void desenharSemiplano(Pagina& p) {
 
 // --- REGIÕES 1 ---------------------------------------------------------------------
 
-// The whole page with one condition in each window.
+// The whole page with one condition in each window, small: it only shows where
+// things are (regioes1-quadro1 shows a frame at its own size).
 CENA("regioes1-pagina") {
   Pagina p("Form10");
   p.premir("Command3");  // |z - (2-3i)| <= 4 in window 1
@@ -72,7 +73,15 @@ CENA("regioes1-pagina") {
   p.premir("Command27");
   p.premir("Command46");
   semCursor();
-  return reduzir(p.inteira(), 420);
+  return reduzir(p.inteira(), 300);
+}
+
+// The frame of condition type 1 at its own size, its operator chosen ("<="),
+// with the buttons 1 to 4 of the windows inside it.
+CENA("regioes1-quadro1") {
+  Pagina p("Form10");
+  p.premir("Command3");
+  return moldura(p, "Frame1");
 }
 
 // |z - (2-3i)| < 4.
