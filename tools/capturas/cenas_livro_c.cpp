@@ -78,7 +78,9 @@ CENA("raizes-poligono") {
 CENA("raizes-19") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar19"));
-  return desenho(p, 0.8, 190);
+  // Without the empty bottom of the window, under the circle of the roots.
+  const QImage quadrado = desenho(p, 0.8, 190);
+  return recortar(quadrado, 0, 0, quadrado.width(), 160);
 }
 
 CENA("raizes-20") {
