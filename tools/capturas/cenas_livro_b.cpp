@@ -120,7 +120,7 @@ CENA("potencias-i") {
   Pagina p("Form2");
   p.premir("Continuar1");
   return juntarLadoALado(
-      {moldura(p, kPotenciasI), reduzir(partePlano(p.controlo("Picture1"), 3, -0.4, 1.3, -1.25, 1.25), 150)});
+      {moldura(p, kPotenciasI), partePlano(p.controlo("Picture1"), 3, -0.4, 1.3, -1.12, 1.12)});
 }
 
 // Powers of a pure imaginary, 2i squared, after "Calcular": the result near
@@ -171,7 +171,7 @@ CENA("divisao-imaginario") {
   Pagina p("Form3");
   p.premir("Continuar9");
   return juntarLadoALado(
-      {moldura(p, kDivisaoImaginario), reduzir(partePlano(p.controlo("Picture1"), 12, -1.0, 6.6, -3.4, 4.4), 150)});
+      {moldura(p, kDivisaoImaginario), partePlano(p.controlo("Picture1"), 12, -1.0, 6.6, -3.3, 4.35)});
 }
 
 // Quotient by i and its powers: "Dados", then the four picture buttons.
@@ -182,7 +182,7 @@ CENA("divisao-i") {
   p.premir("Command8");
   p.premir("Command9");
   p.premir("Command10");
-  return juntarLadoALado({moldura(p, kDivisaoI), partePlano(p.controlo("Picture1"), 12, -3.3, 3.3, -3.3, 3.3)});
+  return juntarLadoALado({moldura(p, kDivisaoI), partePlano(p.controlo("Picture1"), 12, -3.3, 3.3, -3.2, 3.22)});
 }
 
 // Quotient of two numbers, defaults -14-5i and -3-2i, after "Calcular" (view -15..15).
