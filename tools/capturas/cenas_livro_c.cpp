@@ -123,7 +123,8 @@ CENA("trig-produto") {
   p.premir(QStringLiteral("Continuar23"));
   const QImage quadro = faixas(p.controlo(QStringLiteral("FrameProduto")), {{0, 210}, {900, 1680}, {1980, 2760}, {3180, 4080}, {4680, 5190}});
   semCursor();
-  return juntarLadoALado({quadro, desenho(p, 0.58, 210)});
+  // The three numbers at their own size (the circles go on beyond the crop).
+  return juntarLadoALado({quadro, pedacoDoPlano(p, -6.4, 5.5, 2.2, -1.6)});
 }
 
 CENA("trig-potencia") {
