@@ -98,13 +98,6 @@ CENA("trig-separadores") {
   return p.zona(9660, 60, 5475, 420);
 }
 
-CENA("trig-opcoes") {
-  Pagina p(QStringLiteral("Form11"));
-  responderCor(QColor(255, 255, 192));
-  p.premir(QStringLiteral("CorDoFundo"));
-  return reduzir(p.zona(9720, 8040, 5415, 2535), 300);
-}
-
 CENA("trig-conversao") {
   Pagina p(QStringLiteral("Form11"));
   p.premir(QStringLiteral("Calcular22"));

@@ -213,7 +213,8 @@ CENA("regioes2-fronteiras") {
   p.premir("Command33");  // - - - on the left
   p.premir("Command36");  // ----- on the right
   p.premir("Command26");
-  return reduzir(p.controlo("Picture1"), 300);
+  // The circle and the two rays at their own size.
+  return parteDaJanela2(p, -8.3, 1.6, 6.6, -9.3);
 }
 
 }  // namespace tarvelos::capturas
