@@ -65,14 +65,17 @@ CENA("raizes-18") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar18"));
   semCursor();
-  return juntarLadoALado({quadroDasRaizes(p, 120), desenho(p, 0.62, 180)});
+  // The first quadrant at its own size: i and the first two roots.
+  return juntarLadoALado({quadroDasRaizes(p, 120), pedacoDoPlano(p, -0.15, 1.15, 1.1, -0.3)});
 }
 
+// The eight roots of 4 (third frame, view -5..5): an octagon that is whole at its own size.
 CENA("raizes-poligono") {
   Pagina p(QStringLiteral("Form5"));
-  p.escrever(QStringLiteral("Número1"), QStringLiteral("8"));
-  p.premir(QStringLiteral("Continuar18"));
-  return desenho(p, 0.56, 175);
+  p.escrever(QStringLiteral("Ztrês"), QStringLiteral("4"));
+  p.escrever(QStringLiteral("Número3"), QStringLiteral("8"));
+  p.premir(QStringLiteral("Continuar20"));
+  return pedacoDoPlano(p, -1.5, 1.5, 1.5, -1.5);
 }
 
 CENA("raizes-19") {
