@@ -110,7 +110,8 @@ CENA("trig-conversao") {
       empilhar({faixas(p.controlo(QStringLiteral("FrameTrigonometricaEmAlgebrica")), bandas),
                 faixas(p.controlo(QStringLiteral("FrameAlgebricaEmTrigonometrica")), bandas)});
   semCursor();
-  return juntarLadoALado({quadros, desenho(p, 0.76, quadros.height())});
+  // The quadrant of 8 cis (5pi/4) at its own size: the arc of the circle, the segment and the point.
+  return juntarLadoALado({quadros, pedacoDoPlano(p, -8.6, 1.0, 1.1, -8.55)});
 }
 
 CENA("trig-produto") {
@@ -129,7 +130,8 @@ CENA("trig-potencia") {
   p.premir(QStringLiteral("Continuar25"));
   const QImage quadro = faixas(p.controlo(QStringLiteral("FramePotência")), {{0, 210}, {540, 1860}, {2580, 3480}, {4080, 4590}});
   semCursor();
-  return juntarLadoALado({quadro, desenho(p, 0.76, 210)});
+  // The result at its own size: the point 8 on the positive real semi-axis, on its circle.
+  return juntarLadoALado({quadro, pedacoDoPlano(p, -0.12, 4.3, 8.45, -4.3)});
 }
 
 CENA("trig-raiz") {
