@@ -96,7 +96,7 @@ CENA("produto-imaginario") {
 CENA("produto-dois") {
   Pagina p("Form1");
   p.premir("Continuar7");
-  return juntarLadoALado({moldura(p, kProdutoDeDois), partePlano(p.controlo("Picture1"), 12, -1.5, 5, -1, 7.5)});
+  return juntarLadoALado({moldura(p, kProdutoDeDois), partePlano(p.controlo("Picture1"), 12, -1.5, 5, -0.74, 7.5)});
 }
 
 // Method 1, the five steps on the defaults.
