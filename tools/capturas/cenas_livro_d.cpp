@@ -192,7 +192,7 @@ CENA("regioes2-ordem") {
     p.premir("Command14");
     p.escolherNaLista("ImageCombo1", 1);
     if (!circuloPrimeiro) p.premir("Command6");
-    return reduzir(parteDaJanela2(p, -4, 3, 8, -9), 175);
+    return parteDaJanela2(p, -2.1, 1.1, 6.1, -7.1);
   };
   return juntarLadoALado({desenhar(false), desenhar(true)}, 24);
 }
