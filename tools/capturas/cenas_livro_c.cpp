@@ -137,10 +137,12 @@ CENA("trig-potencia") {
 CENA("trig-raiz") {
   Pagina p(QStringLiteral("Form11"));
   p.escolherSeparador(QStringLiteral("Raiz"));
+  // A root whose window keeps -12..12, so that its circle stands at its own size.
+  p.escrever(QStringLiteral("Zoito"), QStringLiteral("8 cis (pi)"));
   p.premir(QStringLiteral("Continuar26"));
-  const QImage quadro = faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 4560}});
   semCursor();
-  return juntarLadoALado({quadro, desenho(p, 1.0, 210)});
+  const QImage quadro = faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 3712}});
+  return juntarLadoALado({quadro, pedacoDoPlano(p, -2.6, 2.6, 2.6, -2.6)});
 }
 
 // ---- As janelas de instruções e de comentários ----
