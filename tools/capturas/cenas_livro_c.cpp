@@ -17,15 +17,6 @@ namespace {
 // Pixels of a control at the standard size: 15 twips each.
 int px(int twips) { return twips / 15; }
 
-// The drawing window of a page, cut to the square around its centre that holds
-// the drawing (a fraction of its side) and brought to `lado` pixels.
-QImage desenho(const Pagina& p, double fraccao, int lado) {
-  const QImage inteiro = p.controlo(QStringLiteral("Picture1"));
-  const int l = static_cast<int>(inteiro.width() * fraccao);
-  const QImage corte = recortar(inteiro, (inteiro.width() - l) / 2, (inteiro.height() - l) / 2, l, l);
-  return reduzir(corte, lado);
-}
-
 // The part of the drawing window between two corners of the plane, at its own size.
 QImage pedacoDoPlano(const Pagina& p, double x0, double y0, double x1, double y1) {
   auto* box = p.janela()->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
@@ -80,10 +71,12 @@ CENA("raizes-poligono") {
 
 CENA("raizes-19") {
   Pagina p(QStringLiteral("Form5"));
+  // -8i with index 3: the window -9..9 leaves the circle of the roots small
+  // enough to be shown whole at its own size.
+  p.escrever(QStringLiteral("Zdois"), QStringLiteral("-8i"));
+  p.escrever(QStringLiteral("Número2"), QStringLiteral("3"));
   p.premir(QStringLiteral("Continuar19"));
-  // Without the empty bottom of the window, under the circle of the roots.
-  const QImage quadrado = desenho(p, 0.8, 190);
-  return recortar(quadrado, 0, 0, quadrado.width(), 160);
+  return pedacoDoPlano(p, -2.5, 2.5, 2.5, -2.5);
 }
 
 CENA("raizes-20") {
