@@ -104,7 +104,7 @@ CENA("trig-conversao") {
                 faixas(p.controlo(QStringLiteral("FrameAlgebricaEmTrigonometrica")), bandas)});
   semCursor();
   // The quadrant of 8 cis (5pi/4) at its own size: the arc of the circle, the segment and the point.
-  return juntarLadoALado({quadros, pedacoDoPlano(p, -8.6, 1.0, 1.1, -8.55)});
+  return juntarLadoALado({quadros, pedacoDoPlano(p, -8.6, 0.8, 1.1, -8.55)});
 }
 
 CENA("trig-produto") {
