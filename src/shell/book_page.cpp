@@ -22,7 +22,7 @@ QString estiloDosLivros() {
              "h2 { color: #00007f; font-size: 14px; font-weight: bold; margin-top: 6px; margin-bottom: 3px; }"
              "p { margin-top: 0px; margin-bottom: 5px; }"
              "li { margin-bottom: 2px; }"
-             "code { font-family: 'Liberation Mono'; color: #00007f; }"
+             "code { font-family: 'Liberation Mono'; color: #00007f; white-space: nowrap; }"
              "td, th { padding: 2px; }")
       .arg(toolkit::paletteColour(12).name(), toolkit::mapFontFamily(QStringLiteral("Comic Sans MS")));
 }

@@ -111,7 +111,7 @@ CENA("geral-inicial") {
 // --- INÍCIO ------------------------------------------------------------------------------------
 
 // "Definir i": the construction after step 6 (the four turns written on the
-// number line) and after step 8 (four numbers in the plane).
+// number line), at its own size so that the labels of the ticks can be read.
 CENA("inicio-definir-i") {
   using pages::basics::Form12;
   const double ritmo = Form12::factorDeTempo();
@@ -128,11 +128,8 @@ CENA("inicio-definir-i") {
   }
   esperarPor(QStringLiteral("Botão7"));  // the last quarter turn has ended
   const QImage passo6 = pedacoDoPlano(p.controlo("Picture8"), -5.5, 5.0, -5.1, 5.4);
-  p.premir("Botão7");
-  p.premir("Botão8");
-  const QImage passo8 = reduzir(pedacoDoPlano(p.controlo("Picture8"), -9.6, 7.6, -9.0, 8.2), passo6.width());
   Form12::setFactorDeTempo(ritmo);
-  return juntarLadoALado({comMoldura(passo6), comMoldura(passo8)});
+  return comMoldura(passo6);
 }
 
 // "Adição" after "Efectuar" with the page's own numbers: the top of its
@@ -169,9 +166,10 @@ CENA("soma-translacao-plano") {
 CENA("soma-paralelogramo-subtraccao") {
   Pagina p("Form4");
   p.premir("Continuar14");
-  const QImage soma = pedacoDoPlano(p.controlo("Picture1"), -1, 9.5, -3, 6);
+  // From a little below -3 to a little above 6, so that the labels of those ticks are whole.
+  const QImage soma = pedacoDoPlano(p.controlo("Picture1"), -1, 9.5, -3.45, 6.45);
   p.premir("Continuar16");
-  const QImage diferenca = pedacoDoPlano(p.controlo("Picture1"), -5.6, 5.6, -3, 6);
+  const QImage diferenca = pedacoDoPlano(p.controlo("Picture1"), -5.6, 5.6, -3.45, 6.45);
   return juntarLadoALado({comMoldura(soma), comMoldura(diferenca)});
 }
 

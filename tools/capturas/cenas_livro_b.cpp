@@ -68,7 +68,7 @@ constexpr Moldura kDivisaoInverso{9660, 8760, 5475, 1935};
 CENA("produto-real") {
   Pagina p("Form1");
   p.premir("Continuar4");
-  return juntarLadoALado({moldura(p, kProdutoReal), partePlano(p.controlo("Picture1"), 12, -1.3, 6.3, -4.8, 0.9)});
+  return juntarLadoALado({moldura(p, kProdutoReal), partePlano(p.controlo("Picture1"), 12, -1.3, 6.3, -4.6, 0.75)});
 }
 
 // Product by i and its powers: "Dados", then the four picture buttons in turn.
@@ -82,34 +82,35 @@ CENA("produto-i") {
   return juntarLadoALado({moldura(p, kProdutoI), partePlano(p.controlo("Picture1"), 12, -3.3, 3.3, -3.3, 3.3)});
 }
 
-// Product by a pure imaginary, defaults 3+2i and 4i, after "Calcular" (view -13..13).
+// Product by a pure imaginary, 2+i and 2i, after "Calcular": a product near
+// enough to z1 for the drawing to stand beside the frame at its own size.
 CENA("produto-imaginario") {
   Pagina p("Form1");
+  p.escrever("Ztrês", "2+i");
+  p.escrever("Zquatro", "2i");
   p.premir("Continuar6");
-  // The product lies far from z1: the drawing is shrunk to stand beside the frame.
-  return juntarLadoALado(
-      {moldura(p, kProdutoImaginario), reduzir(partePlano(p.controlo("Picture1"), 13, -8.8, 3.6, -0.6, 12.6), 141)});
+  return juntarLadoALado({moldura(p, kProdutoImaginario), partePlano(p.controlo("Picture1"), 12, -2.8, 2.6, -0.85, 4.6)});
 }
 
 // Product of two numbers, defaults 2+i and 2+2i, after "Calcular".
 CENA("produto-dois") {
   Pagina p("Form1");
   p.premir("Continuar7");
-  return juntarLadoALado({moldura(p, kProdutoDeDois), partePlano(p.controlo("Picture1"), 12, -1.5, 5, -1, 7.5)});
+  return juntarLadoALado({moldura(p, kProdutoDeDois), partePlano(p.controlo("Picture1"), 12, -1.5, 5, -0.74, 7.5)});
 }
 
 // Method 1, the five steps on the defaults.
 CENA("produto-metodo1") {
   Pagina p("Form1");
   for (const char* b : {"Prod1", "Prod2", "Prod3", "Prod4", "Prod5"}) p.premir(b);
-  return partePlano(p.controlo("Picture1"), 12, -2.6, 5, -1, 6.6);
+  return partePlano(p.controlo("Picture1"), 12, -2.6, 5, -0.74, 6.6);
 }
 
 // Method 2, the five steps on the defaults.
 CENA("produto-metodo2") {
   Pagina p("Form1");
   for (const char* b : {"ProdA", "ProdB", "ProdC", "ProdD", "ProdE"}) p.premir(b);
-  return partePlano(p.controlo("Picture1"), 12, -1.45, 3.2, -0.8, 8.6);
+  return partePlano(p.controlo("Picture1"), 12, -1.45, 3.2, -0.74, 8.6);
 }
 
 // ---- POTÊNCIAS DE NÚMEROS TARVELOS --------------------------------------------
@@ -119,24 +120,27 @@ CENA("potencias-i") {
   Pagina p("Form2");
   p.premir("Continuar1");
   return juntarLadoALado(
-      {moldura(p, kPotenciasI), reduzir(partePlano(p.controlo("Picture1"), 3, -0.4, 1.3, -1.25, 1.25), 150)});
+      {moldura(p, kPotenciasI), partePlano(p.controlo("Picture1"), 3, -0.4, 1.3, -1.12, 1.12)});
 }
 
-// Powers of a pure imaginary, defaults 3i and 2, after "Calcular".
+// Powers of a pure imaginary, 2i squared, after "Calcular": the result near
+// enough to z for the drawing to stand beside the frame at its own size.
 CENA("potencias-imaginario") {
   Pagina p("Form2");
+  p.escrever("Zum", "2i");
+  p.escrever("Num1", "2");
   p.premir("Continuar2");
-  return juntarLadoALado(
-      {moldura(p, kPotenciasImaginario), reduzir(partePlano(p.controlo("Picture1"), 12, -9.6, 0.6, -0.8, 3.8), 187)});
+  return juntarLadoALado({moldura(p, kPotenciasImaginario), partePlano(p.controlo("Picture1"), 12, -4.7, 0.6, -0.85, 2.6)});
 }
 
-// 2i to the power 4: the view -17..17 and the values written beside the points.
+// 5i squared: the view -26..26, too wide for ticks, and the values written
+// beside the points, where no label of the axes lies under them.
 CENA("potencias-imaginario-grande") {
   Pagina p("Form2");
-  p.escrever("Zum", "2i");
-  p.escrever("Num1", "4");
+  p.escrever("Zum", "5i");
+  p.escrever("Num1", "2");
   p.premir("Continuar2");
-  return partePlano(p.controlo("Picture1"), 17, -2.5, 18.5, -2.5, 3.5);
+  return partePlano(p.controlo("Picture1"), 26, -27, 3, -1.7, 6.0);
 }
 
 // Powers of a complex number, defaults 2+3i and 3, after "Calcular" (view -47..47, no ticks).
@@ -167,7 +171,7 @@ CENA("divisao-imaginario") {
   Pagina p("Form3");
   p.premir("Continuar9");
   return juntarLadoALado(
-      {moldura(p, kDivisaoImaginario), reduzir(partePlano(p.controlo("Picture1"), 12, -1.0, 6.6, -3.4, 4.4), 150)});
+      {moldura(p, kDivisaoImaginario), partePlano(p.controlo("Picture1"), 12, -1.0, 6.6, -3.3, 4.35)});
 }
 
 // Quotient by i and its powers: "Dados", then the four picture buttons.
@@ -178,7 +182,7 @@ CENA("divisao-i") {
   p.premir("Command8");
   p.premir("Command9");
   p.premir("Command10");
-  return juntarLadoALado({moldura(p, kDivisaoI), partePlano(p.controlo("Picture1"), 12, -3.3, 3.3, -3.3, 3.3)});
+  return juntarLadoALado({moldura(p, kDivisaoI), partePlano(p.controlo("Picture1"), 12, -3.3, 3.3, -3.2, 3.22)});
 }
 
 // Quotient of two numbers, defaults -14-5i and -3-2i, after "Calcular" (view -15..15).
@@ -199,7 +203,8 @@ CENA("divisao-passos") {
 CENA("divisao-inverso") {
   Pagina p("Form3");
   p.premir("Continuar12");
-  return juntarLadoALado({moldura(p, kDivisaoInverso), partePlano(p.controlo("Picture1"), 12, -1, 3, -3.5, 1)});
+  return juntarLadoALado(
+      {moldura(p, kDivisaoInverso), partePlano(p.controlo("Picture1"), 12, -1.5, 3.5, -3.7, 1.6)});
 }
 
 }  // namespace tarvelos::capturas

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
 #include "cena.h"
+#include "toolkit/picture_box.h"
 
 namespace tarvelos::capturas {
 
@@ -14,23 +17,15 @@ namespace {
 // Pixels of a control at the standard size: 15 twips each.
 int px(int twips) { return twips / 15; }
 
-// The drawing window of a page, cut to the square around its centre that holds
-// the drawing (a fraction of its side) and brought to `lado` pixels.
-QImage desenho(const Pagina& p, double fraccao, int lado) {
-  const QImage inteiro = p.controlo(QStringLiteral("Picture1"));
-  const int l = static_cast<int>(inteiro.width() * fraccao);
-  const QImage corte = recortar(inteiro, (inteiro.width() - l) / 2, (inteiro.height() - l) / 2, l, l);
-  return reduzir(corte, lado);
-}
-
-// A rectangle of the drawing window, as fractions of its side from the top
-// left corner, brought to `largura` pixels wide.
-QImage parteDoDesenho(const Pagina& p, double x, double y, double largura, double altura, int pixels) {
-  const QImage inteiro = p.controlo(QStringLiteral("Picture1"));
-  const int lado = inteiro.width();
-  return reduzir(recortar(inteiro, static_cast<int>(x * lado), static_cast<int>(y * lado),
-                          static_cast<int>(largura * lado), static_cast<int>(altura * lado)),
-                 pixels);
+// The part of the drawing window between two corners of the plane, at its own size.
+QImage pedacoDoPlano(const Pagina& p, double x0, double y0, double x1, double y1) {
+  auto* box = p.janela()->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
+  const QImage tudo = p.controlo(QStringLiteral("Picture1"));
+  const int b = box->borderWidth();
+  const QPoint a = box->toPixel(x0, y0) + QPoint(b, b);
+  const QPoint c = box->toPixel(x1, y1) + QPoint(b, b);
+  return recortar(tudo, std::min(a.x(), c.x()), std::min(a.y(), c.y()), std::abs(c.x() - a.x()),
+                  std::abs(c.y() - a.y()));
 }
 
 // Bands of one picture (top and bottom in twips of the control), one under the
@@ -61,27 +56,35 @@ CENA("raizes-18") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar18"));
   semCursor();
-  return juntarLadoALado({quadroDasRaizes(p, 120), desenho(p, 0.62, 180)});
+  // The first quadrant at its own size: i and the first two roots.
+  return juntarLadoALado({quadroDasRaizes(p, 120), pedacoDoPlano(p, -0.15, 1.15, 1.1, -0.3)});
 }
 
+// The eight roots of 4 (third frame, view -5..5): an octagon that is whole at its own size.
 CENA("raizes-poligono") {
   Pagina p(QStringLiteral("Form5"));
-  p.escrever(QStringLiteral("Número1"), QStringLiteral("8"));
-  p.premir(QStringLiteral("Continuar18"));
-  return desenho(p, 0.56, 175);
+  p.escrever(QStringLiteral("Ztrês"), QStringLiteral("4"));
+  p.escrever(QStringLiteral("Número3"), QStringLiteral("8"));
+  p.premir(QStringLiteral("Continuar20"));
+  return pedacoDoPlano(p, -1.5, 1.5, 1.5, -1.5);
 }
 
 CENA("raizes-19") {
   Pagina p(QStringLiteral("Form5"));
+  // -8i with index 3: the window -9..9 leaves the circle of the roots small
+  // enough to be shown whole at its own size.
+  p.escrever(QStringLiteral("Zdois"), QStringLiteral("-8i"));
+  p.escrever(QStringLiteral("Número2"), QStringLiteral("3"));
   p.premir(QStringLiteral("Continuar19"));
-  return desenho(p, 0.8, 190);
+  return pedacoDoPlano(p, -2.5, 2.5, 2.5, -2.5);
 }
 
 CENA("raizes-20") {
   Pagina p(QStringLiteral("Form5"));
   p.premir(QStringLiteral("Continuar20"));
   semCursor();
-  return juntarLadoALado({quadroDasRaizes(p, 7140), parteDoDesenho(p, 0.30, 0.24, 0.65, 0.50, 180)});
+  // The circle of the roots at its own size, so that the labels of the ticks can be read.
+  return juntarLadoALado({quadroDasRaizes(p, 7140), pedacoDoPlano(p, -1.85, 1.9, 1.85, -1.85)});
 }
 
 // ---- FORMA TRIGONOMÉTRICA ----
@@ -89,13 +92,6 @@ CENA("raizes-20") {
 CENA("trig-separadores") {
   Pagina p(QStringLiteral("Form11"));
   return p.zona(9660, 60, 5475, 420);
-}
-
-CENA("trig-opcoes") {
-  Pagina p(QStringLiteral("Form11"));
-  responderCor(QColor(255, 255, 192));
-  p.premir(QStringLiteral("CorDoFundo"));
-  return reduzir(p.zona(9720, 8040, 5415, 2535), 300);
 }
 
 CENA("trig-conversao") {
@@ -107,7 +103,8 @@ CENA("trig-conversao") {
       empilhar({faixas(p.controlo(QStringLiteral("FrameTrigonometricaEmAlgebrica")), bandas),
                 faixas(p.controlo(QStringLiteral("FrameAlgebricaEmTrigonometrica")), bandas)});
   semCursor();
-  return juntarLadoALado({quadros, desenho(p, 0.76, quadros.height())});
+  // The quadrant of 8 cis (5pi/4) at its own size: the arc of the circle, the segment and the point.
+  return juntarLadoALado({quadros, pedacoDoPlano(p, -8.6, 0.8, 1.1, -8.55)});
 }
 
 CENA("trig-produto") {
@@ -116,7 +113,8 @@ CENA("trig-produto") {
   p.premir(QStringLiteral("Continuar23"));
   const QImage quadro = faixas(p.controlo(QStringLiteral("FrameProduto")), {{0, 210}, {900, 1680}, {1980, 2760}, {3180, 4080}, {4680, 5190}});
   semCursor();
-  return juntarLadoALado({quadro, desenho(p, 0.58, 210)});
+  // The three numbers at their own size (the circles go on beyond the crop).
+  return juntarLadoALado({quadro, pedacoDoPlano(p, -6.4, 5.5, 2.2, -1.6)});
 }
 
 CENA("trig-potencia") {
@@ -125,16 +123,19 @@ CENA("trig-potencia") {
   p.premir(QStringLiteral("Continuar25"));
   const QImage quadro = faixas(p.controlo(QStringLiteral("FramePotência")), {{0, 210}, {540, 1860}, {2580, 3480}, {4080, 4590}});
   semCursor();
-  return juntarLadoALado({quadro, desenho(p, 0.76, 210)});
+  // The result at its own size: the point 8 on the positive real semi-axis, on its circle.
+  return juntarLadoALado({quadro, pedacoDoPlano(p, -0.12, 4.3, 8.45, -4.3)});
 }
 
 CENA("trig-raiz") {
   Pagina p(QStringLiteral("Form11"));
   p.escolherSeparador(QStringLiteral("Raiz"));
+  // A root whose window keeps -12..12, so that its circle stands at its own size.
+  p.escrever(QStringLiteral("Zoito"), QStringLiteral("8 cis (pi)"));
   p.premir(QStringLiteral("Continuar26"));
-  const QImage quadro = faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 4560}});
   semCursor();
-  return juntarLadoALado({quadro, desenho(p, 1.0, 210)});
+  const QImage quadro = faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 3712}});
+  return juntarLadoALado({quadro, pedacoDoPlano(p, -2.6, 2.6, 2.6, -2.6)});
 }
 
 // ---- As janelas de instruções e de comentários ----

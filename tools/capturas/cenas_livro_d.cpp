@@ -59,7 +59,8 @@ void desenharSemiplano(Pagina& p) {
 
 // --- REGIÕES 1 ---------------------------------------------------------------------
 
-// The whole page with one condition in each window.
+// The whole page with one condition in each window, small: it only shows where
+// things are (regioes1-quadro1 shows a frame at its own size).
 CENA("regioes1-pagina") {
   Pagina p("Form10");
   p.premir("Command3");  // |z - (2-3i)| <= 4 in window 1
@@ -72,7 +73,15 @@ CENA("regioes1-pagina") {
   p.premir("Command27");
   p.premir("Command46");
   semCursor();
-  return reduzir(p.inteira(), 420);
+  return reduzir(p.inteira(), 300);
+}
+
+// The frame of condition type 1 at its own size, its operator chosen ("<="),
+// with the buttons 1 to 4 of the windows inside it.
+CENA("regioes1-quadro1") {
+  Pagina p("Form10");
+  p.premir("Command3");
+  return moldura(p, "Frame1");
 }
 
 // |z - (2-3i)| < 4.
@@ -183,7 +192,7 @@ CENA("regioes2-ordem") {
     p.premir("Command14");
     p.escolherNaLista("ImageCombo1", 1);
     if (!circuloPrimeiro) p.premir("Command6");
-    return reduzir(parteDaJanela2(p, -4, 3, 8, -9), 175);
+    return parteDaJanela2(p, -2.1, 1.1, 6.1, -7.1);
   };
   return juntarLadoALado({desenhar(false), desenhar(true)}, 24);
 }
@@ -204,7 +213,8 @@ CENA("regioes2-fronteiras") {
   p.premir("Command33");  // - - - on the left
   p.premir("Command36");  // ----- on the right
   p.premir("Command26");
-  return reduzir(p.controlo("Picture1"), 300);
+  // The circle and the two rays at their own size.
+  return parteDaJanela2(p, -8.3, 1.6, 6.6, -9.3);
 }
 
 }  // namespace tarvelos::capturas
