@@ -75,16 +75,21 @@ TEST(Books, EachSectionOpensWithItsTitle) {
 // The comments speak of what the program draws with one word for each thing:
 // dotted lines are «ponteado», hatching «riscas», a frame «quadro», the numbers
 // z<sub>1</sub> and z<sub>2</sub>, the product sign «·», and the old spelling.
-TEST(Books, TheCommentsKeepOneVocabulary) {
+TEST(Books, BothKeepOneVocabulary) {
   const char* const evitar[] = {"tracejad", "moldura", "semirrecta", "semieixo", "×"};
   static const QRegularExpression semIndice(QStringLiteral("\\bz[12]\\b"));
-  static const QRegularExpression codigo(QStringLiteral("<code>.*?</code>"));
-  for (int k = 1; k <= shell::numeroDePaginas(Livro::Comentarios); ++k) {
-    SCOPED_TRACE(shell::fonteDaPagina(Livro::Comentarios, k).toStdString());
-    const QString html = fonte(Livro::Comentarios, k).remove(codigo);
-    for (const char* palavra : evitar)
-      EXPECT_FALSE(html.contains(QString::fromUtf8(palavra), Qt::CaseInsensitive)) << palavra;
-    EXPECT_FALSE(html.contains(semIndice)) << "z1 or z2 without its subscript";
+  // What is typed, the pictures' file names and the program's own messages,
+  // quoted letter for letter, keep the program's spelling.
+  static const QRegularExpression codigo(QStringLiteral("<code>.*?</code>|src=\"[^\"]*\""));
+  static const QRegularExpression citacao(QStringLiteral("«[^»]*»"));
+  for (Livro livro : {Livro::Instrucoes, Livro::Comentarios}) {
+    for (int k = 1; k <= shell::numeroDePaginas(livro); ++k) {
+      SCOPED_TRACE(shell::fonteDaPagina(livro, k).toStdString());
+      const QString html = fonte(livro, k).remove(codigo);
+      for (const char* palavra : evitar)
+        EXPECT_FALSE(html.contains(QString::fromUtf8(palavra), Qt::CaseInsensitive)) << palavra;
+      EXPECT_FALSE(QString(html).remove(citacao).contains(semIndice)) << "z1 or z2 without its subscript";
+    }
   }
 }
 
