@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 
@@ -286,6 +287,16 @@ void semCursor() {
 
 QImage recortar(const QImage& imagem, int x, int y, int largura, int altura) {
   return imagem.copy(x, y, largura, altura);
+}
+
+QImage parteDoPlano(const Pagina& p, double x0, double y0, double x1, double y1) {
+  auto* box = p.janela()->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
+  const QImage tudo = p.controlo(QStringLiteral("Picture1"));
+  const int b = box->borderWidth();
+  const QPoint a = box->toPixel(x0, y0) + QPoint(b, b);
+  const QPoint c = box->toPixel(x1, y1) + QPoint(b, b);
+  return recortar(tudo, std::min(a.x(), c.x()), std::min(a.y(), c.y()), std::abs(c.x() - a.x()),
+                  std::abs(c.y() - a.y()));
 }
 
 }  // namespace tarvelos::capturas

@@ -17,17 +17,6 @@ namespace {
 // Pixels of a control at the standard size: 15 twips each.
 int px(int twips) { return twips / 15; }
 
-// The part of the drawing window between two corners of the plane, at its own size.
-QImage pedacoDoPlano(const Pagina& p, double x0, double y0, double x1, double y1) {
-  auto* box = p.janela()->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
-  const QImage tudo = p.controlo(QStringLiteral("Picture1"));
-  const int b = box->borderWidth();
-  const QPoint a = box->toPixel(x0, y0) + QPoint(b, b);
-  const QPoint c = box->toPixel(x1, y1) + QPoint(b, b);
-  return recortar(tudo, std::min(a.x(), c.x()), std::min(a.y(), c.y()), std::abs(c.x() - a.x()),
-                  std::abs(c.y() - a.y()));
-}
-
 // Bands of one picture (top and bottom in twips of the control), one under the
 // other: a tall frame without its empty stretches.
 QImage faixas(const QImage& imagem, const std::vector<std::pair<int, int>>& bandas) {
@@ -57,7 +46,7 @@ CENA("raizes-18") {
   p.premir(QStringLiteral("Continuar18"));
   semCursor();
   // The first quadrant at its own size: i and the first two roots.
-  return juntarLadoALado({quadroDasRaizes(p, 120), pedacoDoPlano(p, -0.15, 1.15, 1.1, -0.3)});
+  return juntarLadoALado({quadroDasRaizes(p, 120), parteDoPlano(p, -0.15, 1.15, 1.1, -0.3)});
 }
 
 // The eight roots of 4 (third frame, view -5..5): an octagon that is whole at its own size.
@@ -66,7 +55,7 @@ CENA("raizes-poligono") {
   p.escrever(QStringLiteral("Ztrês"), QStringLiteral("4"));
   p.escrever(QStringLiteral("Número3"), QStringLiteral("8"));
   p.premir(QStringLiteral("Continuar20"));
-  return pedacoDoPlano(p, -1.5, 1.5, 1.5, -1.5);
+  return parteDoPlano(p, -1.5, 1.5, 1.5, -1.5);
 }
 
 CENA("raizes-19") {
@@ -76,7 +65,7 @@ CENA("raizes-19") {
   p.escrever(QStringLiteral("Zdois"), QStringLiteral("-8i"));
   p.escrever(QStringLiteral("Número2"), QStringLiteral("3"));
   p.premir(QStringLiteral("Continuar19"));
-  return pedacoDoPlano(p, -2.5, 2.5, 2.5, -2.5);
+  return parteDoPlano(p, -2.5, 2.5, 2.5, -2.5);
 }
 
 CENA("raizes-20") {
@@ -84,7 +73,7 @@ CENA("raizes-20") {
   p.premir(QStringLiteral("Continuar20"));
   semCursor();
   // The circle of the roots at its own size, so that the labels of the ticks can be read.
-  return juntarLadoALado({quadroDasRaizes(p, 7140), pedacoDoPlano(p, -1.85, 1.9, 1.85, -1.85)});
+  return juntarLadoALado({quadroDasRaizes(p, 7140), parteDoPlano(p, -1.85, 1.9, 1.85, -1.85)});
 }
 
 // ---- FORMA TRIGONOMÉTRICA ----
@@ -104,7 +93,7 @@ CENA("trig-conversao") {
                 faixas(p.controlo(QStringLiteral("FrameAlgebricaEmTrigonometrica")), bandas)});
   semCursor();
   // The quadrant of 8 cis (5pi/4) at its own size: the arc of the circle, the segment and the point.
-  return juntarLadoALado({quadros, pedacoDoPlano(p, -8.6, 0.8, 1.1, -8.55)});
+  return juntarLadoALado({quadros, parteDoPlano(p, -8.6, 0.8, 1.1, -8.55)});
 }
 
 CENA("trig-produto") {
@@ -114,7 +103,7 @@ CENA("trig-produto") {
   const QImage quadro = faixas(p.controlo(QStringLiteral("FrameProduto")), {{0, 210}, {900, 1680}, {1980, 2760}, {3180, 4080}, {4680, 5190}});
   semCursor();
   // The three numbers at their own size (the circles go on beyond the crop).
-  return juntarLadoALado({quadro, pedacoDoPlano(p, -6.4, 5.5, 2.2, -1.6)});
+  return juntarLadoALado({quadro, parteDoPlano(p, -6.4, 5.5, 2.2, -1.6)});
 }
 
 CENA("trig-potencia") {
@@ -124,7 +113,7 @@ CENA("trig-potencia") {
   const QImage quadro = faixas(p.controlo(QStringLiteral("FramePotência")), {{0, 210}, {540, 1860}, {2580, 3480}, {4080, 4590}});
   semCursor();
   // The result at its own size: the point 8 on the positive real semi-axis, on its circle.
-  return juntarLadoALado({quadro, pedacoDoPlano(p, -0.12, 4.3, 8.45, -4.3)});
+  return juntarLadoALado({quadro, parteDoPlano(p, -0.12, 4.3, 8.45, -4.3)});
 }
 
 CENA("trig-raiz") {
@@ -135,7 +124,7 @@ CENA("trig-raiz") {
   p.premir(QStringLiteral("Continuar26"));
   semCursor();
   const QImage quadro = faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 3712}});
-  return juntarLadoALado({quadro, pedacoDoPlano(p, -2.6, 2.6, 2.6, -2.6)});
+  return juntarLadoALado({quadro, parteDoPlano(p, -2.6, 2.6, 2.6, -2.6)});
 }
 
 // ---- As janelas de instruções e de comentários ----

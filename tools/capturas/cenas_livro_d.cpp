@@ -21,17 +21,6 @@ QImage janela1(const Pagina& p, int n, int largura = kJanelaPequena) {
   return reduzir(p.controlo(QStringLiteral("Picture1(%1)").arg(n)), largura);
 }
 
-// The part of the window of "REGIÕES 2" between two corners of the plane.
-QImage parteDaJanela2(const Pagina& p, double x0, double y0, double x1, double y1) {
-  auto* box = p.janela()->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
-  const QImage tudo = p.controlo(QStringLiteral("Picture1"));
-  const int b = box->borderWidth();
-  const QPoint a = box->toPixel(x0, y0) + QPoint(b, b);
-  const QPoint c = box->toPixel(x1, y1) + QPoint(b, b);
-  return recortar(tudo, std::min(a.x(), c.x()), std::min(a.y(), c.y()), std::abs(c.x() - a.x()),
-                  std::abs(c.y() - a.y()));
-}
-
 // A frame as it shows when the student has just clicked its buttons: no text
 // cursor blinking in its first box.
 QImage moldura(const Pagina& p, const QString& nome) {
@@ -163,9 +152,9 @@ CENA("regioes2-opcoes") {
 CENA("regioes2-exemplo") {
   Pagina p("Form13");
   desenharDisco(p);
-  const QImage passo1 = parteDaJanela2(p, -4.5, 5.5, 6.5, -5.5);
+  const QImage passo1 = parteDoPlano(p, -4.5, 5.5, 6.5, -5.5);
   desenharSemiplano(p);
-  return juntarLadoALado({passo1, parteDaJanela2(p, -4.5, 5.5, 6.5, -5.5)});
+  return juntarLadoALado({passo1, parteDoPlano(p, -4.5, 5.5, 6.5, -5.5)});
 }
 
 // The pattern list of "REGIÕES 2" opened, as "Padrão da textura" opens it.
@@ -192,7 +181,7 @@ CENA("regioes2-ordem") {
     p.premir("Command14");
     p.escolherNaLista("ImageCombo1", 1);
     if (!circuloPrimeiro) p.premir("Command6");
-    return parteDaJanela2(p, -2.1, 1.1, 6.1, -7.1);
+    return parteDoPlano(p, -2.1, 1.1, 6.1, -7.1);
   };
   return juntarLadoALado({desenhar(false), desenhar(true)}, 24);
 }
@@ -214,7 +203,7 @@ CENA("regioes2-fronteiras") {
   p.premir("Command36");  // ----- on the right
   p.premir("Command26");
   // The circle and the two rays at their own size.
-  return parteDaJanela2(p, -8.3, 1.6, 6.6, -9.3);
+  return parteDoPlano(p, -8.3, 1.6, 6.6, -9.3);
 }
 
 }  // namespace tarvelos::capturas
