@@ -13,7 +13,8 @@
 //   TARVELOS_MONKEY_SEED=12345 TARVELOS_MONKEY_ACTIONS=200000 QT_QPA_PLATFORM=offscreen
 //   ./build/tests/monkey/tests_monkey --gtest_filter='*/Form11'
 // TARVELOS_MONKEY_SEED (default 1): the seed; each page runs from seed + its number.
-// TARVELOS_MONKEY_ACTIONS (default below): actions on each page.
+// TARVELOS_MONKEY_ACTIONS: actions on each page (by default 6000, 2000 in the
+// sanitizer build).
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@
 
 #include "app/pages.h"
 #include "inputs.h"
+#include "pages/basics/form12.h"
 #include "shell/activation.h"
 #include "shell/navigation.h"
 #include "shell/page_window.h"
@@ -59,8 +61,8 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace tarvelos::testing {
 namespace {
 
-// Actions on each page in CI: some 2 minutes of the sanitizer build's slowest page.
-constexpr unsigned kAccoesPorOmissao = 6000;
+// Actions on each page by default, as CI runs them (tests/monkey/CMakeLists.txt).
+constexpr unsigned kAccoesPorOmissao = TARVELOS_MONKEY_ACCOES;
 
 unsigned variavel(const char* nome, unsigned porOmissao) {
   bool ok = false;
@@ -186,6 +188,9 @@ class Macaco : public ::testing::TestWithParam<const char*> {
   }
 
   void SetUp() override {
+    // "Definir i" turns its number at a thousand times the program's pace, and
+    // the monkey waits for each turn to end (see esperarPelasVoltas).
+    pages::basics::Form12::setFactorDeTempo(0.001);
     shell::reiniciarEstado();
     shell::setQuitHook([this] { ++saidas; });
     start = std::make_unique<shell::StartPage>();
@@ -202,6 +207,18 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     QApplication::processEvents();
     start.reset();
     shell::setQuitHook(nullptr);
+    pages::basics::Form12::setFactorDeTempo(1);
+  }
+
+  // A turn of "Definir i" holds all input while it runs, for a time of the
+  // clock: the monkey waits for it to end, so that a seed plays the same
+  // actions however fast the machine is. Clicks in the middle of a turn, or
+  // while its timer counts, are still tried: two quick clicks (clicar).
+  void esperarPelasVoltas() {
+    QPointer<pages::basics::Form12> inicio = qobject_cast<pages::basics::Form12*>(shell::paginaAberta("Form12"));
+    if (!inicio || !inicio->definirIOcupado()) return;
+    if (!QTest::qWaitFor([&] { return !inicio || !inicio->definirIOcupado(); }, 30000))
+      ADD_FAILURE() << "a turn of \"Definir i\" did not end in 30 s";
   }
 
   int ate(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
@@ -237,6 +254,8 @@ class Macaco : public ::testing::TestWithParam<const char*> {
           (qobject_cast<shell::PageWindow*>(w) || qobject_cast<shell::StartPage*>(w) ||
            qobject_cast<shell::PaginadorDeImagens*>(w)))
         outras << w;
+    // In a fixed order: the platform's list of windows has none.
+    std::sort(outras.begin(), outras.end(), [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
     QWidget* w = umDe(outras);
     if (!w) return;
     diario().registar("click on window " + nomeDe(w));
@@ -345,6 +364,17 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     cores.answers.clear();
   }
 
+  // A button, and now and then another at once, before anything the first
+  // started has had its time.
+  void clicarNaPagina(QWidget* p) {
+    QAbstractButton* b = umDe(visiveis<QAbstractButton>(p));
+    if (!b) return;
+    const bool depressa = ate(5) == 0;
+    clicar(b);
+    if (depressa)
+      if (QAbstractButton* outro = umDe(visiveis<QAbstractButton>(p))) clicar(outro);
+  }
+
   // What a student mostly does: a text in a box, then a button of its frame.
   void exercicio(QWidget* pagina) {
     QPointer<QLineEdit> c = caixaAoAcaso(pagina);
@@ -407,7 +437,7 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     } else if (a < 48) {
       exercicio(p);
     } else if (a < 70) {
-      if (QAbstractButton* b = umDe(visiveis<QAbstractButton>(p))) clicar(b);
+      clicarNaPagina(p);
     } else if (a < 78) {
       separador(p);
     } else if (a < 82) {
@@ -487,6 +517,7 @@ TEST_P(Macaco, NothingBreaksThePage) {
     try {
       accao();
       QApplication::processEvents();
+      esperarPelasVoltas();
       // Now and then the timers and animations get their time.
       if (k % 200 == 0) QTest::qWait(30);
     } catch (const std::exception& e) {
