@@ -35,7 +35,11 @@ echo "== sanitizer build (address, undefined) and tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
   -DTARVELOS_TESTS=ON -DTARVELOS_SANITIZE=ON -DTARVELOS_BENCH=OFF
 cmake --build build-asan -j "$build_jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# The first report ends its test, with the report last in the log (the monkey
+# adds its seed and last actions after it); an abort rather than an exit code,
+# so that CTest shows the test as killed, as for any other crash.
+ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== fuzzing the interpreter (${fuzz_seconds} s)"
