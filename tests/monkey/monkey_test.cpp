@@ -213,7 +213,7 @@ class Macaco : public ::testing::TestWithParam<const char*> {
   // A turn of "Definir i" holds all input while it runs, for a time of the
   // clock: the monkey waits for it to end, so that a seed plays the same
   // actions however fast the machine is. Clicks in the middle of a turn, or
-  // while its timer counts, are still tried: two quick clicks (clicar).
+  // while its timer counts, are still tried: two quick clicks (clicarNaPagina).
   void esperarPelasVoltas() {
     QPointer<pages::basics::Form12> inicio = qobject_cast<pages::basics::Form12*>(shell::paginaAberta("Form12"));
     if (!inicio || !inicio->definirIOcupado()) return;
