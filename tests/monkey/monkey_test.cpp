@@ -6,8 +6,11 @@
 // "Abandonar o programa"), turns the pages of the viewers and closes them, and
 // clicks from window to window, so that pages are left, opened afresh and come
 // back to as the active window. Each test keeps coming back to its own page.
+// "Abandonar o programa" ends the run as it ends the program; the monkey then
+// starts it again (a new start page, the shared values at zero) and goes on.
 // It fails on a crash, an error that escapes a handler, a hang or a sanitizer
-// report, and then prints the seed and the last actions.
+// report, and then prints the seed and the last actions, which play the same
+// in every build.
 //
 // A longer run by hand, e.g.:
 //   TARVELOS_MONKEY_SEED=12345 TARVELOS_MONKEY_ACTIONS=200000 QT_QPA_PLATFORM=offscreen
