@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Set-up, build and every test, as CI runs them: the suite in a normal build,
-# the suite again under the address and undefined-behaviour sanitizers, and a
-# timed run of the interpreter's fuzzer.
+# Set-up, build and every test, as CI runs them: the suite in a normal build
+# (g++), the suite again under the address and undefined-behaviour sanitizers
+# (clang++), and a timed run of the interpreter's fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +31,10 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DE
 cmake --build build-tests -j "$build_jobs"
 ctest --test-dir build-tests --output-on-failure -j "$jobs"
 
-echo "== sanitizer build (address, undefined) and tests"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
+# The sanitizer build is clang's, the other g++'s: so both compilers that
+# Debian ships build the whole suite at every run, at no extra cost.
+echo "== sanitizer build (address, undefined; clang++) and tests"
+CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
   -DTARVELOS_TESTS=ON -DTARVELOS_SANITIZE=ON -DTARVELOS_BENCH=OFF
 cmake --build build-asan -j "$build_jobs"
 # The first report ends its test, with the report last in the log (the monkey
