@@ -63,7 +63,13 @@ QString angulo(std::mt19937& rng) {
   switch (ate(rng, 6)) {
     case 0: return real(rng);
     case 1: return umDe(rng, std::array<const char*, 6>{"pi+pi", "x", "pi/", "pi(2)", "2*pi/3", "(pi)"});
-    default: return umDe(rng, coeficientes) + QStringLiteral("pi") + umDe(rng, divisores);
+    default: {
+      // One draw a statement, here and below: the order in which the operands
+      // of one expression are drawn is the compiler's, and a seed must give
+      // the same texts with g++ and with clang++.
+      const QString coeficiente = umDe(rng, coeficientes);
+      return coeficiente + QStringLiteral("pi") + umDe(rng, divisores);
+    }
   }
 }
 
@@ -112,8 +118,10 @@ QString textoAoAcaso(std::mt19937& rng) {
     case 6: case 7: case 8: case 9: case 10: return trigonometrico(rng);
     case 11: case 12: return real(rng);
     case 13: case 14: return QString::number(ate(rng, 12));  // the one-figure boxes
-    case 15: return QString::number(ate(rng, 10)) + QStringLiteral("+") + QString::number(ate(rng, 10)) +
-                    QStringLiteral("i");
+    case 15: {
+      const int a = ate(rng, 10);
+      return QString::number(a) + QStringLiteral("+") + QString::number(ate(rng, 10)) + QStringLiteral("i");
+    }
     default: return hostil(rng);
   }
 }

@@ -393,7 +393,11 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     QTabBar* barra = umDe(visiveis<QTabBar>(pagina));
     if (!barra || barra->count() == 0) return;
     const int k = ate(barra->count());
-    const QPoint em = ate(3) ? barra->tabRect(k).center() : QPoint(ate(barra->width()), ate(barra->height()));
+    QPoint em = barra->tabRect(k).center();
+    if (ate(3) == 0) {  // anywhere on the bar; one draw a statement, as in inputs.cpp
+      em.setX(ate(barra->width()));
+      em.setY(ate(barra->height()));
+    }
     diario().registar("tab " + descrever(barra) + " at " + std::to_string(em.x()) + "," + std::to_string(em.y()));
     QTest::mouseClick(barra, Qt::LeftButton, {}, em);
   }
@@ -414,7 +418,10 @@ class Macaco : public ::testing::TestWithParam<const char*> {
   void arrastar(QWidget* pagina) {
     QPointer<toolkit::PictureBox> j = umDe(visiveis<toolkit::PictureBox>(pagina));
     if (!j) return;
-    auto ponto = [&] { return QPoint(ate(j->width() + 40) - 20, ate(j->height() + 40) - 20); };
+    auto ponto = [&] {
+      const int x = ate(j->width() + 40) - 20;
+      return QPoint(x, ate(j->height() + 40) - 20);
+    };
     const Qt::MouseButton botao = ate(4) ? Qt::LeftButton : Qt::RightButton;
     QPoint p = ponto();
     const int passos = ate(6);
