@@ -16,7 +16,7 @@
 //   TARVELOS_MONKEY_SEED=12345 TARVELOS_MONKEY_ACTIONS=200000 QT_QPA_PLATFORM=offscreen
 //   ./build/tests/monkey/tests_monkey --gtest_filter='*/Form11'
 // TARVELOS_MONKEY_SEED (default 1): the seed; each page runs from seed + its number.
-// TARVELOS_MONKEY_ACTIONS: actions on each page (by default 6000, 3000 in the
+// TARVELOS_MONKEY_ACTIONS: actions on each page (by default 10000, 3000 in the
 // sanitizer build).
 
 #include <gtest/gtest.h>
