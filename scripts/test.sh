@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Set-up, build and every test, as CI runs them: the suite in a normal build,
-# the suite again under the address and undefined-behaviour sanitizers, and a
-# timed run of the interpreter's fuzzer.
+# Set-up, build and every test, as CI runs them: the suite in a normal build
+# (g++), the suite again under the address and undefined-behaviour sanitizers
+# (clang++), and a timed run of the interpreter's fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,11 +31,17 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DE
 cmake --build build-tests -j "$build_jobs"
 ctest --test-dir build-tests --output-on-failure -j "$jobs"
 
-echo "== sanitizer build (address, undefined) and tests"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
+# The sanitizer build is clang's, the other g++'s: so both compilers that
+# Debian ships build the whole suite at every run, at no extra cost.
+echo "== sanitizer build (address, undefined; clang++) and tests"
+CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
   -DTARVELOS_TESTS=ON -DTARVELOS_SANITIZE=ON -DTARVELOS_BENCH=OFF
 cmake --build build-asan -j "$build_jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# The first report ends its test, with the report last in the log (the monkey
+# adds its seed and last actions after it); an abort rather than an exit code,
+# so that CTest shows the test as killed, as for any other crash.
+ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== fuzzing the interpreter (${fuzz_seconds} s)"

@@ -80,7 +80,10 @@ TEST(LerComplexo, ErrorsPassThrough) {
         {"2+3j", 1102},
         {"(2+3i", 1100},
     };
-    for (const auto& [text, number] : cases) {
+    // Named copies rather than a structured binding: clang 14 lets no lambda capture one.
+    for (const auto& c : cases) {
+        const char* text = c.first;
+        const int number = c.second;
         const auto failure = failureOf([&] { read(text); });
         ASSERT_TRUE(failure) << show(text);
         EXPECT_EQ(failure->number, number) << show(text);

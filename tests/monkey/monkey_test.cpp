@@ -1,21 +1,33 @@
 // A monkey on every topic page: with a fixed seed it types texts from a grammar
 // of plausible and hostile inputs into every box, clicks every enabled button
 // and tab, turns the combos, drags in the drawing windows and answers every box
-// and colour dialog. It fails on a crash, an error that escapes a handler, a
-// hang or a sanitizer report, and then prints the seed and the last actions.
+// and colour dialog. It also chooses the entries of the menu of whatever window
+// is active (page changes, "Fechar esta página", "Instruções", "Comentários",
+// "Abandonar o programa"), turns the pages of the viewers and closes them, and
+// clicks from window to window, so that pages are left, opened afresh and come
+// back to as the active window. Each test keeps coming back to its own page.
+// "Abandonar o programa" ends the run as it ends the program; the monkey then
+// starts it again (a new start page, the shared values at zero) and goes on.
+// It fails on a crash, an error that escapes a handler, a hang or a sanitizer
+// report, and then prints the seed and the last actions, which play the same
+// in every build.
 //
 // A longer run by hand, e.g.:
 //   TARVELOS_MONKEY_SEED=12345 TARVELOS_MONKEY_ACTIONS=200000 QT_QPA_PLATFORM=offscreen
-//   ./build/tests/monkey/tests_monkey
+//   ./build/tests/monkey/tests_monkey --gtest_filter='*/Form11'
 // TARVELOS_MONKEY_SEED (default 1): the seed; each page runs from seed + its number.
-// TARVELOS_MONKEY_ACTIONS (default 3000): actions on each page.
+// TARVELOS_MONKEY_ACTIONS: actions on each page (by default 10000, 3000 in the
+// sanitizer build).
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
@@ -26,6 +38,8 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <exception>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -34,8 +48,11 @@
 
 #include "app/pages.h"
 #include "inputs.h"
+#include "pages/basics/form12.h"
+#include "shell/activation.h"
 #include "shell/navigation.h"
 #include "shell/page_window.h"
+#include "shell/picture_pager.h"
 #include "shell/program_state.h"
 #include "shell/start_page.h"
 #include "support/recorders.h"
@@ -47,6 +64,9 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace tarvelos::testing {
 namespace {
 
+// Actions on each page by default, as CI runs them (tests/monkey/CMakeLists.txt).
+constexpr unsigned kAccoesPorOmissao = TARVELOS_MONKEY_ACCOES;
+
 unsigned variavel(const char* nome, unsigned porOmissao) {
   bool ok = false;
   const unsigned v = qEnvironmentVariable(nome).toUInt(&ok);
@@ -56,26 +76,30 @@ unsigned variavel(const char* nome, unsigned porOmissao) {
 // The last actions, kept for the report of a failure, also from a dying process.
 class Diario {
  public:
-  void registar(std::string accao) {
+  void registar(const std::string& accao) {
     std::lock_guard lock(mutex_);
-    ultimas_.push_back(std::move(accao));
-    if (ultimas_.size() > 25) ultimas_.pop_front();
+    ultimas_.push_back("#" + std::to_string(passo_) + " " + accao);
+    if (ultimas_.size() > 30) ultimas_.pop_front();
     batimentos_.fetch_add(1);
   }
+  void passo(unsigned k) { passo_ = k; }
   void inicio(std::string cabecalho) {
     std::lock_guard lock(mutex_);
     cabecalho_ = std::move(cabecalho);
     ultimas_.clear();
+    passo_ = 0;
   }
   std::string relato() {
     std::lock_guard lock(mutex_);
-    std::string r = cabecalho_ + "\nlast actions:\n";
+    std::string r = cabecalho_ + "\nfailed at action " + std::to_string(passo_) + "; last actions:\n";
     for (const std::string& a : ultimas_) r += "  " + a + "\n";
     return r;
   }
-  // For a process about to die: no lock, it may be held by the dying thread.
+  // For a process about to die: no lock, it may be held by the dying thread;
+  // written once, though a sanitizer's callback and then its abort may both ask.
   void escreverJa() {
-    const std::string r = cabecalho_ + "\nlast actions:\n";
+    if (escrito_.exchange(true)) return;
+    const std::string r = "\n" + cabecalho_ + "\ndied at action " + std::to_string(passo_) + "; last actions:\n";
     ::write(2, r.data(), r.size());
     for (const std::string& a : ultimas_) {
       ::write(2, "  ", 2);
@@ -90,6 +114,8 @@ class Diario {
   std::string cabecalho_;
   std::deque<std::string> ultimas_;
   std::atomic<long> batimentos_{0};
+  std::atomic<bool> escrito_{false};
+  unsigned passo_ = 0;
 };
 
 Diario& diario() {
@@ -98,6 +124,14 @@ Diario& diario() {
 }
 
 void aoMorrer() { diario().escreverJa(); }
+
+// The offscreen platform says, at every window brought to the front and every
+// drop-down, what it cannot do; that says nothing about the program.
+QtMessageHandler mensagensAntes = nullptr;
+void mensagens(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (mensagensAntes) mensagensAntes(tipo, contexto, texto);
+}
 
 extern "C" void aoSinal(int sinal) {
   aoMorrer();
@@ -136,14 +170,17 @@ class CaoDeGuarda {
   std::thread thread_;
 };
 
+std::string nomeDe(const QObject* o) { return o->objectName().toStdString(); }
+
 std::string descrever(const QWidget* w) {
-  return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString();
+  return std::string(w->metaObject()->className()) + " " + nomeDe(w) + " on " + nomeDe(w->window());
 }
 
 class Macaco : public ::testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() {
     app::registerPages();
+    mensagensAntes = qInstallMessageHandler(mensagens);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(aoMorrer);
     for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
       struct sigaction antes {};
@@ -154,6 +191,9 @@ class Macaco : public ::testing::TestWithParam<const char*> {
   }
 
   void SetUp() override {
+    // "Definir i" turns its number at a thousand times the program's pace, and
+    // the monkey waits for each turn to end (see esperarPelasVoltas).
+    pages::basics::Form12::setFactorDeTempo(0.001);
     shell::reiniciarEstado();
     shell::setQuitHook([this] { ++saidas; });
     start = std::make_unique<shell::StartPage>();
@@ -170,9 +210,26 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     QApplication::processEvents();
     start.reset();
     shell::setQuitHook(nullptr);
+    pages::basics::Form12::setFactorDeTempo(1);
+  }
+
+  // A turn of "Definir i" holds all input while it runs, for a time of the
+  // clock: the monkey waits for it to end, so that a seed plays the same
+  // actions however fast the machine is. Clicks in the middle of a turn, or
+  // while its timer counts, are still tried: two quick clicks (clicarNaPagina).
+  void esperarPelasVoltas() {
+    QPointer<pages::basics::Form12> inicio = qobject_cast<pages::basics::Form12*>(shell::paginaAberta("Form12"));
+    if (!inicio || !inicio->definirIOcupado()) return;
+    if (!QTest::qWaitFor([&] { return !inicio || !inicio->definirIOcupado(); }, 30000))
+      ADD_FAILURE() << "a turn of \"Definir i\" did not end in 30 s";
   }
 
   int ate(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+  template <typename T>
+  T* umDe(const QList<T*>& lista) {
+    return lista.isEmpty() ? nullptr : lista[ate(static_cast<int>(lista.size()))];
+  }
+  void contar(const std::string& tipo) { ++contagem[tipo]; }
 
   template <typename T>
   QList<T*> visiveis(QWidget* raiz) {
@@ -182,12 +239,105 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     return todos;
   }
 
-  void escrever(QWidget* pagina) {
-    QList<QLineEdit*> caixas;
-    for (QLineEdit* c : visiveis<QLineEdit>(pagina))
-      if (!c->isReadOnly()) caixas << c;
-    if (caixas.isEmpty()) return;
-    QLineEdit* c = caixas[ate(static_cast<int>(caixas.size()))];
+  // ---- the windows
+
+  // The window the student is looking at: the one that was last made active,
+  // or the start page when none is.
+  QWidget* janelaActiva() {
+    QWidget* w = shell::ultimaJanelaActiva();
+    if (w && w->isVisible()) return w;
+    return start && start->isVisible() ? start.get() : nullptr;
+  }
+
+  // The student clicks another window of the program that is on the screen.
+  void trocarDeJanela(QWidget* actual) {
+    QList<QWidget*> outras;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != actual && w->isVisible() &&
+          (qobject_cast<shell::PageWindow*>(w) || qobject_cast<shell::StartPage*>(w) ||
+           qobject_cast<shell::PaginadorDeImagens*>(w)))
+        outras << w;
+    // In a fixed order: the platform's list of windows has none.
+    std::sort(outras.begin(), outras.end(), [](QWidget* a, QWidget* b) { return a->objectName() < b->objectName(); });
+    QWidget* w = umDe(outras);
+    if (!w) return;
+    diario().registar("click on window " + nomeDe(w));
+    contar("window switches");
+    w->raise();
+    w->activateWindow();
+  }
+
+  // ---- menus
+
+  static QList<QAction*> entradas(QMainWindow* janela) {
+    QList<QAction*> todas;
+    for (QAction* a : janela->menuBar()->actions()) {
+      if (QMenu* menu = a->menu())
+        todas << menu->actions();
+      else
+        todas << a;
+    }
+    return todas;
+  }
+
+  // Chooses the entry as the student does: a click on the menu bar, and for an
+  // entry of "Ficheiro" a click on it in the drop-down that opens.
+  void escolher(QMainWindow* janela, QAction* entrada) {
+    diario().registar("menu " + nomeDe(janela) + " > " + entrada->text().toStdString());
+    contar("menu " + entrada->text().toStdString());
+    if (entrada->text() == QStringLiteral("Abandonar o programa")) abandonoPedido = true;
+    QMenuBar* barra = janela->menuBar();
+    QMenu* menu = nullptr;
+    QAction* topo = entrada;
+    for (QAction* a : barra->actions())
+      if (a->menu() && a->menu()->actions().contains(entrada)) {
+        topo = a;
+        menu = a->menu();
+      }
+    QPointer<QMenu> aberto = menu;
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(topo).center());
+    if (!aberto) return;
+    // The basic notions page holds all input while it turns a number round;
+    // the drop-down then stays shut, as on the screen.
+    if (!aberto->isVisible()) return diario().registar("(the drop-down did not open)");
+    QTest::mouseClick(aberto, Qt::LeftButton, {}, aberto->actionGeometry(entrada).center());
+    if (aberto && aberto->isVisible()) aberto->hide();
+  }
+
+  // An entry of the window's menu, mostly one that leads back to the monkey's
+  // own page when the window is not it.
+  void menu(QMainWindow* janela, bool deVolta, bool umLivro = false) {
+    const QList<QAction*> todas = entradas(janela);
+    QAction* entrada = nullptr;
+    if (umLivro) {
+      const QString livro = ate(2) ? QStringLiteral("Instruções") : QStringLiteral("Comentários");
+      for (QAction* a : todas)
+        if (a->text() == livro) entrada = a;
+    }
+    if (deVolta)
+      for (QAction* a : todas)
+        if (a->text() == entradaDeCasa_ || (casa_ == QLatin1String("Form13") && a->text() == "Refiões 2"))
+          entrada = a;
+    if (!entrada) entrada = umDe(todas);
+    if (entrada) escolher(janela, entrada);
+  }
+
+  // ---- a viewer
+
+  void viewer(shell::PaginadorDeImagens* v) {
+    const int a = ate(100);
+    if (a < 8) return trocarDeJanela(v);
+    const char* nome = a < 58 ? "SetaD" : a < 88 ? "SetaE" : "Command3";
+    auto* botao = v->findChild<QAbstractButton*>(QString::fromLatin1(nome));
+    diario().registar("viewer " + nomeDe(v) + " at page " + std::to_string(v->paginaAtual()) + ": click " + nome +
+                      (botao->isEnabled() ? "" : " (disabled)"));
+    contar(std::string("viewer ") + nome);
+    QTest::mouseClick(botao, Qt::LeftButton);
+  }
+
+  // ---- a topic page
+
+  void escrever(QLineEdit* c) {
     const QString texto = textoAoAcaso(rng);
     diario().registar("type " + descrever(c) + " = \"" + texto.left(80).toStdString() + "\"");
     c->setFocus();
@@ -202,10 +352,14 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     if (ate(6) == 0) QTest::keyClick(c, ate(2) ? Qt::Key_Return : Qt::Key_Tab);
   }
 
-  void clicar(QWidget* pagina) {
-    const QList<QAbstractButton*> botoes = visiveis<QAbstractButton>(pagina);
-    if (botoes.isEmpty()) return;
-    QAbstractButton* b = botoes[ate(static_cast<int>(botoes.size()))];
+  QLineEdit* caixaAoAcaso(QWidget* pagina) {
+    QList<QLineEdit*> caixas;
+    for (QLineEdit* c : visiveis<QLineEdit>(pagina))
+      if (!c->isReadOnly()) caixas << c;
+    return umDe(caixas);
+  }
+
+  void clicar(QAbstractButton* b) {
     // The colour dialog, when the button opens it: a colour or a cancel.
     if (ate(2)) cores.answers.push_back(QColor::fromRgb(static_cast<QRgb>(rng())));
     diario().registar("click " + descrever(b));
@@ -213,21 +367,44 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     cores.answers.clear();
   }
 
+  // A button, and now and then another at once, before anything the first
+  // started has had its time.
+  void clicarNaPagina(QWidget* p) {
+    QAbstractButton* b = umDe(visiveis<QAbstractButton>(p));
+    if (!b) return;
+    const bool depressa = ate(5) == 0;
+    clicar(b);
+    if (depressa)
+      if (QAbstractButton* outro = umDe(visiveis<QAbstractButton>(p))) clicar(outro);
+  }
+
+  // What a student mostly does: a text in a box, then a button of its frame.
+  void exercicio(QWidget* pagina) {
+    QPointer<QLineEdit> c = caixaAoAcaso(pagina);
+    if (!c) return;
+    escrever(c);
+    if (!c) return;
+    QWidget* moldura = c->parentWidget();
+    while (moldura && moldura != pagina && !qobject_cast<QGroupBox*>(moldura)) moldura = moldura->parentWidget();
+    if (QAbstractButton* b = umDe(visiveis<QAbstractButton>(moldura ? moldura : pagina))) clicar(b);
+  }
+
   void separador(QWidget* pagina) {
-    const QList<QTabBar*> barras = visiveis<QTabBar>(pagina);
-    if (barras.isEmpty()) return;
-    QTabBar* barra = barras[ate(static_cast<int>(barras.size()))];
-    if (barra->count() == 0) return;
+    QTabBar* barra = umDe(visiveis<QTabBar>(pagina));
+    if (!barra || barra->count() == 0) return;
     const int k = ate(barra->count());
-    const QPoint em = ate(3) ? barra->tabRect(k).center() : QPoint(ate(barra->width()), ate(barra->height()));
+    QPoint em = barra->tabRect(k).center();
+    if (ate(3) == 0) {  // anywhere on the bar; one draw a statement, as in inputs.cpp
+      em.setX(ate(barra->width()));
+      em.setY(ate(barra->height()));
+    }
     diario().registar("tab " + descrever(barra) + " at " + std::to_string(em.x()) + "," + std::to_string(em.y()));
     QTest::mouseClick(barra, Qt::LeftButton, {}, em);
   }
 
   void combo(QWidget* pagina) {
-    const QList<QComboBox*> combos = visiveis<QComboBox>(pagina);
-    if (combos.isEmpty()) return;
-    QComboBox* c = combos[ate(static_cast<int>(combos.size()))];
+    QComboBox* c = umDe(visiveis<QComboBox>(pagina));
+    if (!c) return;
     const Qt::Key tecla = ate(2) ? Qt::Key_Down : Qt::Key_Up;
     diario().registar("combo " + descrever(c) + (tecla == Qt::Key_Down ? " down" : " up"));
     QTest::keyClick(c, tecla);
@@ -239,10 +416,12 @@ class Macaco : public ::testing::TestWithParam<const char*> {
   }
 
   void arrastar(QWidget* pagina) {
-    const QList<toolkit::PictureBox*> janelas = visiveis<toolkit::PictureBox>(pagina);
-    if (janelas.isEmpty()) return;
-    QPointer<toolkit::PictureBox> j = janelas[ate(static_cast<int>(janelas.size()))];
-    auto ponto = [&] { return QPoint(ate(j->width() + 40) - 20, ate(j->height() + 40) - 20); };
+    QPointer<toolkit::PictureBox> j = umDe(visiveis<toolkit::PictureBox>(pagina));
+    if (!j) return;
+    auto ponto = [&] {
+      const int x = ate(j->width() + 40) - 20;
+      return QPoint(x, ate(j->height() + 40) - 20);
+    };
     const Qt::MouseButton botao = ate(4) ? Qt::LeftButton : Qt::RightButton;
     QPoint p = ponto();
     const int passos = ate(6);
@@ -257,18 +436,58 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     if (j && ate(3) == 0) rato(j, QEvent::MouseMove, ponto(), Qt::NoButton, Qt::NoButton);
   }
 
-  void accao(QWidget* pagina) {
+  void pagina(shell::PageWindow* p) {
+    // Away from its own page, the monkey goes back to it a third of the time.
+    const bool emCasa = p->objectName() == casa_;
+    if (!emCasa && ate(3) == 0) return menu(p, true);
+    contar(emCasa ? "actions on its own page" : "actions on other pages");
     const int a = ate(100);
-    if (a < 40)
-      escrever(pagina);
-    else if (a < 80)
-      clicar(pagina);
-    else if (a < 88)
-      separador(pagina);
-    else if (a < 92)
-      combo(pagina);
-    else
-      arrastar(pagina);
+    if (a < 27) {
+      if (QLineEdit* c = caixaAoAcaso(p)) escrever(c);
+    } else if (a < 48) {
+      exercicio(p);
+    } else if (a < 70) {
+      clicarNaPagina(p);
+    } else if (a < 78) {
+      separador(p);
+    } else if (a < 82) {
+      combo(p);
+    } else if (a < 91) {
+      arrastar(p);
+    } else if (a < 95) {
+      // Half of them the two viewers, which leave the page as it is: the other
+      // entries end its visit, and it should live long enough for long runs.
+      menu(p, false, ate(2) == 0);
+    } else {
+      trocarDeJanela(p);
+    }
+  }
+
+  // ---- the start page
+
+  void paginaInicial(shell::StartPage* s) {
+    if (ate(10) == 0) return trocarDeJanela(s);
+    menu(s, ate(3) != 0);
+  }
+
+  // "Abandonar o programa" ended the run: the program starts again.
+  void recomecar() {
+    diario().registar("the program ended; it starts again");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    start.reset();
+    shell::reiniciarEstado();
+    start = std::make_unique<shell::StartPage>();
+    start->show();
+  }
+
+  void accao() {
+    QWidget* w = janelaActiva();
+    if (!w) return recomecar();
+    if (auto* v = qobject_cast<shell::PaginadorDeImagens*>(w)) return viewer(v);
+    if (auto* p = qobject_cast<shell::PageWindow*>(w)) return pagina(p);
+    if (auto* s = qobject_cast<shell::StartPage*>(w)) return paginaInicial(s);
+    ADD_FAILURE() << "an unknown window is active: " << descrever(w);
   }
 
   std::mt19937 rng;
@@ -278,36 +497,56 @@ class Macaco : public ::testing::TestWithParam<const char*> {
   RecordingClipboard area;
   std::vector<std::string> escapes;
   int saidas = 0;
+  bool abandonoPedido = false;
+  QString casa_;           // the monkey's own page
+  QString entradaDeCasa_;  // its entry in the menus
+  std::map<std::string, int> contagem;
 
  private:
   toolkit::Aplicacao::Observador previous_;
 };
 
 TEST_P(Macaco, NothingBreaksThePage) {
-  const QString nome = QString::fromLatin1(GetParam());
-  const unsigned semente = variavel("TARVELOS_MONKEY_SEED", 1) + nome.mid(4).toUInt();
-  const unsigned accoes = variavel("TARVELOS_MONKEY_ACTIONS", 3000);
+  casa_ = QString::fromLatin1(GetParam());
+  for (const shell::PageInfo& info : shell::topicPages())
+    if (info.formName == casa_) entradaDeCasa_ = info.ownEntry;
+  const unsigned seedBase = variavel("TARVELOS_MONKEY_SEED", 1);
+  const unsigned semente = seedBase + casa_.mid(4).toUInt();
+  const unsigned accoes = variavel("TARVELOS_MONKEY_ACTIONS", kAccoesPorOmissao);
   rng.seed(semente);
-  diario().inicio("monkey on " + nome.toStdString() + ", seed " + std::to_string(semente) + " (TARVELOS_MONKEY_SEED=" +
-                  std::to_string(variavel("TARVELOS_MONKEY_SEED", 1)) + "), " + std::to_string(accoes) +
-                  " actions");
+  diario().inicio("monkey on " + casa_.toStdString() + ", seed " + std::to_string(semente) + ", " +
+                  std::to_string(accoes) + " actions; again with TARVELOS_MONKEY_SEED=" + std::to_string(seedBase) +
+                  " TARVELOS_MONKEY_ACTIONS=" + std::to_string(accoes) + " tests_monkey --gtest_filter='*/" +
+                  casa_.toStdString() + "'");
   CaoDeGuarda guarda;
 
-  for (unsigned k = 0; k < accoes; ++k) {
-    QPointer<shell::PageWindow> pagina = shell::paginaAberta(nome);
-    if (!pagina || !pagina->isVisible()) {
-      diario().registar("open " + nome.toStdString());
-      pagina = shell::mostrarPagina(nome);
+  for (unsigned k = 1; k <= accoes; ++k) {
+    diario().passo(k);
+    abandonoPedido = false;
+    const int saidasAntes = saidas;
+    try {
+      accao();
+      QApplication::processEvents();
+      esperarPelasVoltas();
+      // Now and then the timers and animations get their time.
+      if (k % 200 == 0) QTest::qWait(30);
+    } catch (const std::exception& e) {
+      FAIL() << "an error escaped to the monkey: " << e.what() << "\n" << diario().relato();
+    } catch (...) {
+      FAIL() << "an error escaped to the monkey\n" << diario().relato();
     }
-    ASSERT_TRUE(pagina) << diario().relato();
-    accao(pagina);
-    QApplication::processEvents();
-    // Now and then the timers and animations get their time.
-    if (k % 200 == 199) QTest::qWait(30);
+    if (HasFailure()) FAIL() << diario().relato();
     caixas.take();
     if (!escapes.empty()) FAIL() << "an error escaped a handler: " << escapes.front() << "\n" << diario().relato();
-    if (saidas != 0) FAIL() << "the program was ended\n" << diario().relato();
+    if (saidas != saidasAntes) {
+      if (!abandonoPedido || saidas != saidasAntes + 1) FAIL() << "the program was ended\n" << diario().relato();
+      recomecar();
+    }
   }
+
+  std::string resumo = "monkey on " + casa_.toStdString() + ", seed " + std::to_string(semente) + ":";
+  for (const auto& [tipo, vezes] : contagem) resumo += "\n  " + tipo + ": " + std::to_string(vezes);
+  std::printf("%s\n", resumo.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, Macaco,

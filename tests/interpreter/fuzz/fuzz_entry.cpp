@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "interpreter/arithmetic.h"
 #include "interpreter/equation.h"
 #include "interpreter/errors.h"
 #include "interpreter/number_text.h"
+#include "interpreter/numeric_text.h"
 #include "interpreter/reading.h"
 
 namespace tarvelos::fuzzing {
@@ -40,9 +42,27 @@ void writeNumber(double v) {
     if (text.empty() || text.find_first_of("eE") != std::string::npos) fail("number text");
 }
 
+// The numbers that the pages take without the interpreter (exponents, root
+// indices, the bounds of the regions): the three readings must agree on what
+// a number is and on its value.
+void exerciseNumericText(std::string_view text) {
+    const std::size_t length = numberPrefixLength(text);
+    if (length > text.size()) fail("number prefix longer than the text");
+    if (length != 0 && numberPrefixLength(text.substr(0, length)) != length) fail("number prefix not stable");
+    const double leading = leadingNumberValue(text);
+    if (std::isnan(leading)) fail("leading number is not a number");
+    const std::optional<double> value = numericTextValue(text);
+    if (value.has_value() != isNumericText(text)) fail("numeric text and its value disagree");
+    if (value) {
+        if (std::isnan(*value)) fail("numeric text value is not a number");
+        if (*value != leading) fail("numeric text and leading number disagree");
+    }
+}
+
 }  // namespace
 
 void exerciseInterpreter(std::string_view text) {
+    exerciseNumericText(text);
     clsEquation eq;
     eq.setEquation(text);
     for (const double value : {0.0, 1.0, -2.5, 1e300}) {
