@@ -289,9 +289,9 @@ QImage recortar(const QImage& imagem, int x, int y, int largura, int altura) {
   return imagem.copy(x, y, largura, altura);
 }
 
-QImage parteDoPlano(const Pagina& p, double x0, double y0, double x1, double y1) {
-  auto* box = p.janela()->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"));
-  const QImage tudo = p.controlo(QStringLiteral("Picture1"));
+QImage parteDoPlano(const Pagina& p, double x0, double y0, double x1, double y1, const QString& janela) {
+  auto* box = p.janela()->findChild<toolkit::PictureBox*>(janela);
+  const QImage tudo = p.controlo(janela);
   const int b = box->borderWidth();
   const QPoint a = box->toPixel(x0, y0) + QPoint(b, b);
   const QPoint c = box->toPixel(x1, y1) + QPoint(b, b);

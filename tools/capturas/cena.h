@@ -113,8 +113,9 @@ enum class Alinhamento { Esquerda, Centro };
 QImage empilhar(const std::vector<QImage>& imagens, int intervalo = 6,
                 Alinhamento alinhamento = Alinhamento::Esquerda);
 QImage recortar(const QImage& imagem, int x, int y, int largura, int altura);  // pixels
-// The part of a page's drawing window "Picture1" between two corners of the
-// plane, at its own size.
-QImage parteDoPlano(const Pagina& p, double x0, double y0, double x1, double y1);
+// The part of a page's drawing window between two corners of the plane, at its
+// own size.
+QImage parteDoPlano(const Pagina& p, double x0, double y0, double x1, double y1,
+                    const QString& janela = QStringLiteral("Picture1"));
 
 }  // namespace tarvelos::capturas

@@ -14,11 +14,10 @@
 namespace tarvelos::capturas {
 namespace {
 
-// One of the four windows of "REGIÕES 1", shrunk to leave room for its text beside it.
-constexpr int kJanelaPequena = 250;
-
-QImage janela1(const Pagina& p, int n, int largura = kJanelaPequena) {
-  return reduzir(p.controlo(QStringLiteral("Picture1(%1)").arg(n)), largura);
+// The part of the first window of "REGIÕES 1" that its text speaks of, at its
+// own size, the origin in it.
+QImage janela1(const Pagina& p, double x0, double y0, double x1, double y1) {
+  return parteDoPlano(p, x0, y0, x1, y1, QStringLiteral("Picture1(1)"));
 }
 
 // A frame as it shows when the student has just clicked its buttons: no text
@@ -78,7 +77,7 @@ CENA("regioes1-tipo1") {
   Pagina p("Form10");
   p.premir("Command2");
   p.premir("Command37");
-  return janela1(p, 1);
+  return janela1(p, -5.2, -8.5, 8.5, 2.5);
 }
 
 // |z - (-5+5i)| < |z - (3-6i)|.
@@ -86,7 +85,7 @@ CENA("regioes1-tipo2") {
   Pagina p("Form10");
   p.premir("Command12");
   p.premir("Command41");
-  return janela1(p, 1);
+  return janela1(p, -8.5, -8.5, 6.5, 8.5);
 }
 
 // Re(z - (2-3i)) > 4, then Im(z - (2-3i)) <= 4 over it in vertical lines.
@@ -97,7 +96,7 @@ CENA("regioes1-tipos34") {
   p.premir("Command22");
   p.escolherNaLista("ImageCombo1", 1);
   p.premir("Command45");
-  return janela1(p, 1);
+  return janela1(p, -2.5, -8.5, 12.96, 6.5);
 }
 
 // 5pi/6 < arg(z - (2-3i)) <= 7pi/6.
@@ -106,7 +105,7 @@ CENA("regioes1-tipo5") {
   p.premir("Command30");
   p.premir("Command27");
   p.premir("Command49");
-  return janela1(p, 1);
+  return janela1(p, -12.96, -10.5, 4.5, 4.5);
 }
 
 // The options frame of "REGIÕES 1" (pattern, colours, the four "Apagar").
