@@ -192,13 +192,17 @@ double realLabelRoom(PlaneWindow& w, Range xs) {
 
 double imaginaryLabelRoom(PlaneWindow& w) { return std::abs(w.box().textHeight()) + std::abs(ty(w, 1)); }
 
-// The labels of the real axis that stand clear of each other, in the label font.
-std::vector<Text> realLabels(PlaneWindow& w, Range xs, bool zeroToo) {
+bool onStep(double k, double step) { return std::fmod(k, step) == 0; }
+
+// The next, wider step of labels after `step`.
+double widerStep(double step) { return passoDosRotulos(step * 1.1); }
+
+// The labels of the real axis, one every `step` units, in the label font.
+std::vector<Text> realLabels(PlaneWindow& w, Range xs, bool zeroToo, double step) {
   std::vector<Text> labels;
-  const LabelChoice choice{xs.from, xs.to, realLabelRoom(w, xs), zeroToo};
   for (double k = xs.from; k <= xs.to; ++k) {
     if (k == 0 && !zeroToo) continue;
-    if (!choice.shows(k)) continue;
+    if (!onStep(k, step)) continue;
     labels.push_back(label(w, k - tx(w, 8), -ty(w, 8), rotuloDeNumero(static_cast<int>(k))));
   }
   return labels;
@@ -206,10 +210,10 @@ std::vector<Text> realLabels(PlaneWindow& w, Range xs, bool zeroToo) {
 
 std::vector<Text> imaginaryLabels(PlaneWindow& w, Range ys) {
   std::vector<Text> labels;
-  const LabelChoice choice{ys.from, ys.to, imaginaryLabelRoom(w), false};
+  const double step = passoDosRotulos(imaginaryLabelRoom(w));
   for (double k = ys.from; k <= ys.to; ++k) {
     if (k == 0) continue;
-    if (!choice.shows(k)) continue;
+    if (!onStep(k, step)) continue;
     if (k == 1 || k == -1)
       labels.push_back(label(w, -tx(w, 15), k + ty(w, 5), k == 1 ? QStringLiteral("i") : QStringLiteral("-i")));
     else
@@ -279,9 +283,10 @@ Text placeLetter(PlaneWindow& w, const Writing& writing, const QString& letter,
   return at(chosen);
 }
 
-// Where labels of the two axes would run together, the real axis's gives way:
-// beside the imaginary axis it would read as one of that axis's labels. A label
-// that would touch a letter gives way to it.
+// Where labels of the two axes still run together (no wider step of the real
+// axis's could part them), the real axis's gives way: beside the imaginary axis
+// it would read as one of that axis's labels. A label that would touch a letter
+// gives way to it.
 void giveWay(Writing& writing) {
   std::erase_if(writing.real, [&](const Text& t) { return touchesAny(t.covers, writing.imaginary); });
   std::vector<Text> letters{writing.x};
@@ -297,8 +302,18 @@ void layOut(PlaneWindow& w, Writing& writing) {
   const VistaDoPlano& v = w.view();
   if (writing.labelFont) {
     setLabelFont(box, writing.labelFont->size, writing.labelFont->bold);
-    writing.real = realLabels(w, writing.xs, writing.zeroToo);
     writing.imaginary = imaginaryLabels(w, writing.ys);
+    // Where the real axis's labels next to 0 would run into the imaginary
+    // axis's, the real axis takes a wider step rather than lose a label on one
+    // side only, so that it still reads as a scale.
+    double step = passoDosRotulos(realLabelRoom(w, writing.xs));
+    writing.real = realLabels(w, writing.xs, writing.zeroToo, step);
+    while (std::any_of(writing.real.begin(), writing.real.end(),
+                       [&](const Text& t) { return touchesAny(t.covers, writing.imaginary); }) &&
+           step < writing.xs.to - writing.xs.from) {
+      step = widerStep(step);
+      writing.real = realLabels(w, writing.xs, writing.zeroToo, step);
+    }
   }
   // Where a letter does not fit beside the end of its axis, "x" goes above the
   // real axis and "y" to the right of the imaginary one.
@@ -445,27 +460,12 @@ void drawRealLine(PlaneWindow& w) {
 
 }  // namespace
 
-bool LabelChoice::shows(double k) const {
-  if (room <= 1) return true;
-  const double last = from + std::floor(to - from);
-  const double kept[] = {from, last, -1, 1, 0};
-  const int keptCount = zeroToo ? 5 : 4;
-  for (int j = 0; j < keptCount; ++j)
-    if (k == kept[j]) return true;
-  // The least of 2, 5, 10, 20, 50… that gives each label its room.
-  double step = 2;
-  for (double decade = 1; decade < 1e15; decade *= 10) {
-    step = 2 * decade;
-    if (step >= room) break;
-    step = 5 * decade;
-    if (step >= room) break;
-    step = 10 * decade;
-    if (step >= room) break;
-  }
-  if (std::fmod(k, step) != 0) return false;
-  for (int j = 0; j < keptCount; ++j)
-    if (kept[j] >= from && kept[j] <= last && std::abs(k - kept[j]) < room) return false;
-  return true;
+double passoDosRotulos(double room) {
+  if (!(room > 1)) return 1;
+  for (double decade = 1; decade < 1e15; decade *= 10)
+    for (double step : {2 * decade, 5 * decade, 10 * decade})
+      if (step >= room) return step;
+  return 1e15;
 }
 
 void exigirQueCaiba(const PlaneWindow& window, const VistaDoPlano& view) { scaleOf(window, view); }

@@ -52,17 +52,11 @@ std::vector<AxisText> axisTexts(PlaneWindow& window, double letterSize);
 // The text of a tick label: " 3 " or "-3 ".
 QString rotuloDeNumero(int k);
 
-// Which labels of a row of ticks from `from` to `to` are written, when each
-// needs `room` units to stand clear of its neighbours: every one while they
-// stand apart; else every second (fifth, tenth…) whole number, the ends and 0's
-// neighbours always (and 0 itself with `zeroToo`), and none so close to one of
-// those that the two would run together. The ticks stay at every unit.
-struct LabelChoice {
-  double from;
-  double to;
-  double room;
-  bool zeroToo = false;
-  bool shows(double k) const;
-};
+// Every how many units a row of ticks is labelled when each label needs `room`
+// units to stand clear of its neighbours: every unit while they stand apart,
+// else the least of 2, 5, 10, 20, 50… that gives each its room. The labels
+// stand at the multiples of the step, the same on both sides of 0, so that a
+// thinned row still reads as a scale; the ticks stay at every unit.
+double passoDosRotulos(double room);
 
 }  // namespace tarvelos::plane
