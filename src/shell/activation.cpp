@@ -58,7 +58,7 @@ QWidget* ultimaJanelaActiva() { return lastActive; }
 void activarJanelaAnterior(QWidget* leaving) {
   if (suspended) return;
   for (const QPointer<QWidget>& w : history) {
-    if (w && w != leaving && w->isVisible()) {
+    if (w && w != leaving && w->isVisible() && !w->isMinimized()) {
       w->raise();
       w->activateWindow();
       // Counted now rather than when the platform gets round to it, so that the

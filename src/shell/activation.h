@@ -24,7 +24,8 @@ void janelaActivada(QWidget* window);
 QWidget* ultimaJanelaActiva();
 
 // Gives the activation back to the most recently active window of the program
-// that is still visible, other than `leaving` (a window that is going away).
+// that is still on the screen (visible, not minimised), other than `leaving` (a
+// window that is going away).
 void activarJanelaAnterior(QWidget* leaving);
 
 // While the program ends, no activation is counted and no handler runs.

@@ -36,16 +36,6 @@ std::function<void()>& quitHook() {
   return hook;
 }
 
-// Brings a window of the program to the front as the active one; the showing
-// counts as the activation at once (the platform's own notice of it, when it
-// comes, is a repeat).
-void trazerParaAFrente(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
-  janelaActivada(window);
-}
-
 // A window that the program closes goes at once from the screen and from every
 // list; the object itself goes once the event that closed it has been handled.
 void destruir(QWidget* window) {
@@ -71,6 +61,16 @@ PaginadorDeImagens* mostrarPaginador(QPointer<PaginadorDeImagens>& slot, Paginad
 }
 
 }  // namespace
+
+void trazerParaAFrente(QWidget* window) {
+  // Window managers draw a minimise button on every window, whatever the
+  // program asks; a window asked for comes back from it, restored.
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  janelaActivada(window);
+}
 
 void registerPage(const QString& formName, PageFactory factory) {
   if (factory)

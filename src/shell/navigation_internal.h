@@ -11,6 +11,11 @@ class PaginadorDeImagens;
 void definirPaginaInicial(QWidget* start);
 void esquecerPaginaInicial(QWidget* start);
 
+// Brings a window of the program to the front as the active one, restored if
+// the window manager minimised it; the showing counts as the activation at once
+// (the platform's own notice of it, when it comes, is a repeat).
+void trazerParaAFrente(QWidget* window);
+
 // A viewer's "Fechar": hides it, destroys it and gives the activation back.
 void fecharPaginador(PaginadorDeImagens* viewer);
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResource>
+#include <QTimer>
 #include <cstdint>
 #include <cstring>
 
@@ -106,6 +107,15 @@ QLabel* StartPage::addPicture(const QString& name, const QString& picture, int l
 void StartPage::setVisible(bool visible) {
   if (visible) colocarNoLugar(this);
   QMainWindow::setVisible(visible);
+}
+
+void StartPage::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The start page has no minimise button and is always there to act on; the
+  // one a window manager draws on it anyway leaves it where it was. Restored
+  // once the window manager has done with the state change.
+  if (event->type() == QEvent::WindowStateChange && isMinimized())
+    QTimer::singleShot(0, this, [this] { trazerParaAFrente(this); });
 }
 
 void StartPage::closeEvent(QCloseEvent* event) {
