@@ -8,9 +8,10 @@
 // back to as the active window. Each test keeps coming back to its own page.
 // "Abandonar o programa" ends the run as it ends the program; the monkey then
 // starts it again (a new start page, the shared values at zero) and goes on.
-// It fails on a crash, an error that escapes a handler, a hang or a sanitizer
-// report, and then prints the seed and the last actions, which play the same
-// in every build.
+// It fails on a crash, an error that escapes a handler, an action that runs for
+// more than a few seconds (a handler far too slow for a student, or a hang) or
+// a sanitizer report, and then prints the seed and the last actions, which play
+// the same in every build.
 //
 // A longer run by hand, e.g.:
 //   TARVELOS_MONKEY_SEED=12345 TARVELOS_MONKEY_ACTIONS=200000 QT_QPA_PLATFORM=offscreen
@@ -82,7 +83,10 @@ class Diario {
     if (ultimas_.size() > 30) ultimas_.pop_front();
     batimentos_.fetch_add(1);
   }
-  void passo(unsigned k) { passo_ = k; }
+  void passo(unsigned k) {
+    passo_ = k;
+    batimentos_.fetch_add(1);
+  }
   void inicio(std::string cabecalho) {
     std::lock_guard lock(mutex_);
     cabecalho_ = std::move(cabecalho);
@@ -108,6 +112,10 @@ class Diario {
     }
   }
   long batimentos() const { return batimentos_.load(); }
+  std::string ultima() {
+    std::lock_guard lock(mutex_);
+    return ultimas_.empty() ? std::string() : ultimas_.back();
+  }
 
  private:
   std::mutex mutex_;
@@ -139,7 +147,13 @@ extern "C" void aoSinal(int sinal) {
   std::raise(sinal);
 }
 
-// Ends the run when an action takes longer than any should.
+// The longest that one action may run. The slowest handlers take well under a
+// second in either build, so that this leaves room for a loaded machine and
+// still catches, at once, a handler that keeps the student waiting.
+constexpr std::chrono::seconds kLimiteDeUmaAccao{5};
+
+// Ends the run, with the report, as soon as one action has run for longer than
+// any should.
 class CaoDeGuarda {
  public:
   CaoDeGuarda() : thread_([this] { vigiar(); }) {}
@@ -153,14 +167,16 @@ class CaoDeGuarda {
     long ultimo = -1;
     auto desde = std::chrono::steady_clock::now();
     while (!fim_) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
       const long agora = diario().batimentos();
       if (agora != ultimo) {
         ultimo = agora;
         desde = std::chrono::steady_clock::now();
-      } else if (std::chrono::steady_clock::now() - desde > std::chrono::seconds(60)) {
-        const char aviso[] = "monkey: no action ended for 60 s (a hang)\n";
-        ::write(2, aviso, sizeof aviso - 1);
+      } else if (std::chrono::steady_clock::now() - desde > kLimiteDeUmaAccao) {
+        const std::string aviso = "monkey: one action has run for more than " +
+                                  std::to_string(kLimiteDeUmaAccao.count()) +
+                                  " s (a handler far too slow, or a hang)\n";
+        ::write(2, aviso.data(), aviso.size());
         aoMorrer();
         ::_exit(3);
       }
@@ -519,11 +535,14 @@ TEST_P(Macaco, NothingBreaksThePage) {
                   " TARVELOS_MONKEY_ACTIONS=" + std::to_string(accoes) + " tests_monkey --gtest_filter='*/" +
                   casa_.toStdString() + "'");
   CaoDeGuarda guarda;
+  std::chrono::milliseconds maisLenta{0};
+  std::string accaoMaisLenta;
 
   for (unsigned k = 1; k <= accoes; ++k) {
     diario().passo(k);
     abandonoPedido = false;
     const int saidasAntes = saidas;
+    const auto inicio = std::chrono::steady_clock::now();
     try {
       accao();
       QApplication::processEvents();
@@ -535,6 +554,12 @@ TEST_P(Macaco, NothingBreaksThePage) {
     } catch (...) {
       FAIL() << "an error escaped to the monkey\n" << diario().relato();
     }
+    const auto duracao =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+    if (duracao > maisLenta) {
+      maisLenta = duracao;
+      accaoMaisLenta = diario().ultima();
+    }
     if (HasFailure()) FAIL() << diario().relato();
     caixas.take();
     if (!escapes.empty()) FAIL() << "an error escaped a handler: " << escapes.front() << "\n" << diario().relato();
@@ -545,6 +570,7 @@ TEST_P(Macaco, NothingBreaksThePage) {
   }
 
   std::string resumo = "monkey on " + casa_.toStdString() + ", seed " + std::to_string(semente) + ":";
+  resumo += "\n  slowest action: " + std::to_string(maisLenta.count()) + " ms, " + accaoMaisLenta;
   for (const auto& [tipo, vezes] : contagem) resumo += "\n  " + tipo + ": " + std::to_string(vezes);
   std::printf("%s\n", resumo.c_str());
 }
