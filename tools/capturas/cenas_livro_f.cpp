@@ -136,7 +136,7 @@ CENA("com-quociente-quadro") {
 CENA("com-quociente-passo1") { return quocientePorOmissao(1); }
 CENA("com-quociente-passo2") { return quocientePorOmissao(2); }
 // The triangle 0, 1, z2 near the origin.
-CENA("com-quociente-passo2-perto") { return quocientePorOmissaoDePerto(2, -4, -2.6, 1.8, 0.8); }
+CENA("com-quociente-passo2-perto") { return quocientePorOmissaoDePerto(2, -4, -2.6, 1.6, 0.8); }
 CENA("com-quociente-passo3") { return quocientePorOmissao(3); }
 CENA("com-quociente-passo4") { return quocientePorOmissao(4); }
 // The two lines crossing at q = 4 - i.
