@@ -4,6 +4,7 @@
 // that it shows at its own size, with the ticks that let a reader find every
 // coordinate.
 
+#include <QPainter>
 #include <QWidget>
 
 #include "cena.h"
@@ -72,6 +73,15 @@ QImage quocientePorOmissaoDePerto(int passos, double x0, double y0, double x1, d
   Pagina p(QStringLiteral("Form3"));
   passosDoQuociente(p, passos);
   return ampliarDuasVezes(recortePlano(p, x0, y0, x1, y1));
+}
+
+// A box set in a line of text stands on the line's baseline and rises above
+// the letters: a strip of white over it keeps it clear of the line above.
+QImage comFolgaPorCima(const QImage& caixa, int folga = 4) {
+  QImage imagem(caixa.width(), caixa.height() + folga, QImage::Format_RGB32);
+  imagem.fill(Qt::white);
+  QPainter(&imagem).drawImage(0, folga, caixa);
+  return imagem;
 }
 
 }  // namespace
@@ -146,7 +156,7 @@ CENA("com-quociente-passo5") { return quocientePorOmissao(5); }
 CENA("com-quociente-resultado") {
   Pagina p("Form3");
   passosDoQuociente(p, 5);
-  return p.controlo("Resultado4");
+  return comFolgaPorCima(p.controlo("Resultado4"));
 }
 
 }  // namespace tarvelos::capturas
