@@ -113,7 +113,7 @@ CENA("com-regioes-quatro-janelas") {
   // A grey line round each cut, where the windows part on the page.
   std::vector<QImage> discos;
   for (int n = 1; n <= 4; ++n) {
-    QImage disco = recorteDaJanela(p, QStringLiteral("Picture1(%1)").arg(n), -2.9, -7.6, 6.9, 1.3);
+    QImage disco = recorteDaJanela(p, QStringLiteral("Picture1(%1)").arg(n), -2.85, -7.45, 6.3, 1.7);
     QPainter g(&disco);
     g.setPen(QColor(128, 128, 128));
     g.drawRect(disco.rect().adjusted(0, 0, -1, -1));

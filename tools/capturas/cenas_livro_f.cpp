@@ -4,6 +4,7 @@
 // that it shows at its own size, with the ticks that let a reader find every
 // coordinate.
 
+#include <QPainter>
 #include <QWidget>
 
 #include "cena.h"
@@ -74,6 +75,15 @@ QImage quocientePorOmissaoDePerto(int passos, double x0, double y0, double x1, d
   return ampliarDuasVezes(recortePlano(p, x0, y0, x1, y1));
 }
 
+// A box set in a line of text stands on the line's baseline and rises above
+// the letters: a strip of white over it keeps it clear of the line above.
+QImage comFolgaPorCima(const QImage& caixa, int folga = 4) {
+  QImage imagem(caixa.width(), caixa.height() + folga, QImage::Format_RGB32);
+  imagem.fill(Qt::white);
+  QPainter(&imagem).drawImage(0, folga, caixa);
+  return imagem;
+}
+
 }  // namespace
 
 // --- the product, method 1 ---------------------------------------------------
@@ -136,7 +146,7 @@ CENA("com-quociente-quadro") {
 CENA("com-quociente-passo1") { return quocientePorOmissao(1); }
 CENA("com-quociente-passo2") { return quocientePorOmissao(2); }
 // The triangle 0, 1, z2 near the origin.
-CENA("com-quociente-passo2-perto") { return quocientePorOmissaoDePerto(2, -4, -2.6, 1.8, 0.8); }
+CENA("com-quociente-passo2-perto") { return quocientePorOmissaoDePerto(2, -4, -2.6, 1.6, 0.8); }
 CENA("com-quociente-passo3") { return quocientePorOmissao(3); }
 CENA("com-quociente-passo4") { return quocientePorOmissao(4); }
 // The two lines crossing at q = 4 - i.
@@ -146,7 +156,7 @@ CENA("com-quociente-passo5") { return quocientePorOmissao(5); }
 CENA("com-quociente-resultado") {
   Pagina p("Form3");
   passosDoQuociente(p, 5);
-  return p.controlo("Resultado4");
+  return comFolgaPorCima(p.controlo("Resultado4"));
 }
 
 }  // namespace tarvelos::capturas
