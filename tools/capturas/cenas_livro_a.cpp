@@ -160,7 +160,7 @@ CENA("inicio-adicao") {
   p.premir("Adição");
   semCursor();
   const QImage quadro = recortar(p.controlo("Frame1(4)"), 0, 0, 336, 212);
-  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -1.4, 7.4, -0.35, 9.25);
+  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -1.4, 7.4, -0.25, 9.25);
   return juntarLadoALado({comMoldura(quadro), comMoldura(plano)});
 }
 
