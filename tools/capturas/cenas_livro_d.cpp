@@ -180,7 +180,7 @@ CENA("regioes2-ordem") {
     p.premir("Command14");
     p.escolherNaLista("ImageCombo1", 1);
     if (!circuloPrimeiro) p.premir("Command6");
-    return parteDoPlano(p, -2.1, 1.1, 6.1, -7.1);
+    return parteDoPlano(p, -2.6, 1.25, 6.1, -7.32);
   };
   return juntarLadoALado({desenhar(false), desenhar(true)}, 24);
 }
