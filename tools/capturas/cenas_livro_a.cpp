@@ -102,10 +102,30 @@ CENA("geral-menu") {
   return junta.width() > 560 ? reduzir(junta, 560) : junta;
 }
 
-// The start page, whole, shrunk.
+// The start page, whole, shrunk: it shows where things are; its menu has a
+// picture of its own at its own size.
 CENA("geral-inicial") {
   Pagina inicial("Form8");
-  return comMoldura(reduzir(inicial.inteira(), 440));
+  return comMoldura(reduzir(inicial.inteira(), 360));
+}
+
+// The start page's menu bar at its own size. It is wider than a page of the
+// book, so it is cut in two at "Forma trigonométrica", one piece under the other.
+CENA("geral-inicial-menu") {
+  Pagina inicial("Form8");
+  auto* barra = inicial.janela()->findChild<QMenuBar*>();
+  const QList<QAction*> entradas = barra->actions();
+  // The cut runs through the middle of the gap between "Raizes" and "Forma trigonométrica".
+  int corte = 0;
+  for (int k = 1; k < entradas.size(); ++k)
+    if (entradas[k]->text() == QStringLiteral("Forma trigonométrica"))
+      corte = (barra->actionGeometry(entradas[k - 1]).right() + barra->actionGeometry(entradas[k]).left() + 1) / 2;
+  if (corte == 0) return QImage();  // no such entry: the scene fails
+  const int fim = barra->actionGeometry(entradas.last()).right() + 4;
+  const QImage inteira = barra->grab(QRect(0, 0, fim, barra->height())).toImage();
+  return empilhar({comMoldura(recortar(inteira, 0, 0, corte, inteira.height())),
+                   comMoldura(recortar(inteira, corte, 0, fim - corte, inteira.height()))},
+                  4);
 }
 
 // --- INÍCIO ------------------------------------------------------------------------------------
@@ -140,7 +160,7 @@ CENA("inicio-adicao") {
   p.premir("Adição");
   semCursor();
   const QImage quadro = recortar(p.controlo("Frame1(4)"), 0, 0, 336, 212);
-  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -1.4, 7.4, -0.35, 9.25);
+  const QImage plano = pedacoDoPlano(p.controlo("Picture1"), -1.4, 7.4, -0.25, 9.25);
   return juntarLadoALado({comMoldura(quadro), comMoldura(plano)});
 }
 

@@ -199,12 +199,15 @@ CENA("divisao-passos") {
   return partePlano(p.controlo("Picture1"), 15, -15.7, 8.3, -6.6, 1.5);
 }
 
-// The inverse, default 2-3i, after "Calcular".
+// The inverse of 0.5+0.5i, after "Calcular": 1-i, twice as far from the origin
+// as z, where its point does not hide its vector (that of the default 2-3i lies
+// seven pixels from the origin).
 CENA("divisao-inverso") {
   Pagina p("Form3");
+  p.escrever("Text1", "0.5+0.5i");
   p.premir("Continuar12");
   return juntarLadoALado(
-      {moldura(p, kDivisaoInverso), partePlano(p.controlo("Picture1"), 12, -1.5, 3.5, -3.7, 1.6)});
+      {moldura(p, kDivisaoInverso), partePlano(p.controlo("Picture1"), 12, -1.6, 1.6, -1.6, 1.6)});
 }
 
 }  // namespace tarvelos::capturas

@@ -116,15 +116,25 @@ CENA("trig-potencia") {
   return juntarLadoALado({quadro, parteDoPlano(p, -0.12, 4.3, 8.45, -4.3)});
 }
 
-CENA("trig-raiz") {
-  Pagina p(QStringLiteral("Form11"));
+// A root whose window keeps -12..12, so that its circle stands at its own size:
+// the frame down to "Calcular", and the part of the window around the origin.
+static void raizDe8cisPi(Pagina& p) {
   p.escolherSeparador(QStringLiteral("Raiz"));
-  // A root whose window keeps -12..12, so that its circle stands at its own size.
   p.escrever(QStringLiteral("Zoito"), QStringLiteral("8 cis (pi)"));
   p.premir(QStringLiteral("Continuar26"));
   semCursor();
-  const QImage quadro = faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 3712}});
-  return juntarLadoALado({quadro, parteDoPlano(p, -2.6, 2.6, 2.6, -2.6)});
+}
+
+CENA("trig-raiz") {
+  Pagina p(QStringLiteral("Form11"));
+  raizDe8cisPi(p);
+  return faixas(p.controlo(QStringLiteral("FrameRaiz")), {{0, 210}, {330, 1650}, {2100, 4590}});
+}
+
+CENA("trig-raiz-plano") {
+  Pagina p(QStringLiteral("Form11"));
+  raizDe8cisPi(p);
+  return parteDoPlano(p, -2.6, 2.6, 2.6, -2.6);
 }
 
 // ---- As janelas de instruções e de comentários ----

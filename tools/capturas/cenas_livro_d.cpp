@@ -15,7 +15,8 @@ namespace tarvelos::capturas {
 namespace {
 
 // The part of the first window of "REGIÕES 1" that its text speaks of, at its
-// own size, the origin in it.
+// own size, the origin in it. An edge that runs along an axis falls between two
+// of its labels, none cut.
 QImage janela1(const Pagina& p, double x0, double y0, double x1, double y1) {
   return parteDoPlano(p, x0, y0, x1, y1, QStringLiteral("Picture1(1)"));
 }
@@ -85,7 +86,7 @@ CENA("regioes1-tipo2") {
   Pagina p("Form10");
   p.premir("Command12");
   p.premir("Command41");
-  return janela1(p, -8.5, -8.5, 6.5, 8.5);
+  return janela1(p, -9.0, -8.5, 6.5, 8.5);
 }
 
 // Re(z - (2-3i)) > 4, then Im(z - (2-3i)) <= 4 over it in vertical lines.
@@ -96,7 +97,7 @@ CENA("regioes1-tipos34") {
   p.premir("Command22");
   p.escolherNaLista("ImageCombo1", 1);
   p.premir("Command45");
-  return janela1(p, -2.5, -8.5, 12.96, 6.5);
+  return janela1(p, -3.0, -8.5, 12.96, 6.5);
 }
 
 // 5pi/6 < arg(z - (2-3i)) <= 7pi/6.
@@ -180,7 +181,7 @@ CENA("regioes2-ordem") {
     p.premir("Command14");
     p.escolherNaLista("ImageCombo1", 1);
     if (!circuloPrimeiro) p.premir("Command6");
-    return parteDoPlano(p, -2.1, 1.1, 6.1, -7.1);
+    return parteDoPlano(p, -2.6, 1.25, 6.1, -7.32);
   };
   return juntarLadoALado({desenhar(false), desenhar(true)}, 24);
 }
