@@ -142,12 +142,13 @@ struct LabelFont {
 };
 
 // A text that the axes write: where it starts, in plane units, and the pixels
-// its letters may cover.
+// its letters may cover; a label also the unit of its tick.
 struct Text {
   QString text;
   double x;
   double y;
   QRect covers;
+  double at = 0;
 };
 
 // Texts with less than `room` clear pixels between them run together on the
@@ -160,11 +161,11 @@ bool touch(const QRect& a, const QRect& b, int room) { return a.adjusted(-room, 
 // between them, which the small serif face would otherwise run together.
 double afterMinus(PlaneWindow& w, double x) { return x + w.box().textWidth(QStringLiteral("-")) + tx(w, 1); }
 
-Text label(PlaneWindow& w, double x, double y, const QString& text) {
+Text label(PlaneWindow& w, double at, double x, double y, const QString& text) {
   PictureBox& box = w.box();
-  if (!text.startsWith(QLatin1Char('-'))) return {text, x, y, box.textRect(x, y, text)};
-  return {text, x, y,
-          box.textRect(x, y, QStringLiteral("-")) | box.textRect(afterMinus(w, x), y, text.mid(1))};
+  if (!text.startsWith(QLatin1Char('-'))) return {text, x, y, box.textRect(x, y, text), at};
+  return {text, x, y, box.textRect(x, y, QStringLiteral("-")) | box.textRect(afterMinus(w, x), y, text.mid(1)),
+          at};
 }
 
 void printLabel(PlaneWindow& w, const Text& t) {
@@ -203,7 +204,7 @@ std::vector<Text> realLabels(PlaneWindow& w, Range xs, bool zeroToo, double step
   for (double k = xs.from; k <= xs.to; ++k) {
     if (k == 0 && !zeroToo) continue;
     if (!onStep(k, step)) continue;
-    labels.push_back(label(w, k - tx(w, 8), -ty(w, 8), rotuloDeNumero(static_cast<int>(k))));
+    labels.push_back(label(w, k, k - tx(w, 8), -ty(w, 8), rotuloDeNumero(static_cast<int>(k))));
   }
   return labels;
 }
@@ -215,10 +216,11 @@ std::vector<Text> imaginaryLabels(PlaneWindow& w, Range ys) {
     if (k == 0) continue;
     if (!onStep(k, step)) continue;
     if (k == 1 || k == -1)
-      labels.push_back(label(w, -tx(w, 15), k + ty(w, 5), k == 1 ? QStringLiteral("i") : QStringLiteral("-i")));
+      labels.push_back(
+          label(w, k, -tx(w, 15), k + ty(w, 5), k == 1 ? QStringLiteral("i") : QStringLiteral("-i")));
     else
       labels.push_back(
-          label(w, -tx(w, 22), k + ty(w, 5), rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i")));
+          label(w, k, -tx(w, 22), k + ty(w, 5), rotuloDeNumero(static_cast<int>(k)) + QStringLiteral("i")));
   }
   return labels;
 }
@@ -286,13 +288,20 @@ Text placeLetter(PlaneWindow& w, const Writing& writing, const QString& letter,
 // Where labels of the two axes still run together (no wider step of the real
 // axis's could part them), the real axis's gives way: beside the imaginary axis
 // it would read as one of that axis's labels. A label that would touch a letter
-// gives way to it.
+// gives way to it. Either takes its fellow on the other side of 0 with it, so
+// that the row still reads as a scale.
 void giveWay(Writing& writing) {
-  std::erase_if(writing.real, [&](const Text& t) { return touchesAny(t.covers, writing.imaginary); });
   std::vector<Text> letters{writing.x};
   if (writing.withY) letters.push_back(writing.y);
+  const auto thin = [](std::vector<Text>& row, const auto& givesWay) {
+    std::vector<double> gone;
+    for (const Text& t : row)
+      if (givesWay(t)) gone.push_back(std::abs(t.at));
+    std::erase_if(row, [&](const Text& t) { return std::ranges::find(gone, std::abs(t.at)) != gone.end(); });
+  };
+  thin(writing.real, [&](const Text& t) { return touchesAny(t.covers, writing.imaginary); });
   for (auto* row : {&writing.real, &writing.imaginary})
-    std::erase_if(*row, [&](const Text& t) { return touchesAny(t.covers, letters); });
+    thin(*row, [&](const Text& t) { return touchesAny(t.covers, letters); });
 }
 
 // Lays out what `writing` asks for: its labels first, in their font, then the

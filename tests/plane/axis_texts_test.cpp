@@ -68,6 +68,18 @@ class AxisTexts : public ::testing::TestWithParam<Case> {
   int count(Of of) const {
     return static_cast<int>(std::count_if(texts.begin(), texts.end(), [of](const AxisText& t) { return t.of == of; }));
   }
+  // The numbers that one axis's labels write, in order ("-i" is -1, "2 i" is 2).
+  std::vector<int> numbers(Of of) const {
+    std::vector<int> out;
+    for (const AxisText& t : texts) {
+      if (t.of != of) continue;
+      QString n = t.text.trimmed();
+      if (of == Of::ImaginaryAxis) n = n.chopped(1).trimmed();
+      out.push_back(n.isEmpty() ? 1 : n == QLatin1String("-") ? -1 : n.toInt());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
   // The pixel of the origin, where the two axes cross.
   QPoint origin() const { return box.toPixel(0, 0); }
 
@@ -103,6 +115,18 @@ TEST_P(AxisTexts, LabelsOfTheTwoAxesAndTheLettersStandApart) {
       }
 }
 
+// Whatever gives way, to a letter or to the other axis, each axis still reads
+// as a scale: a label at k has its fellow at -k.
+TEST_P(AxisTexts, EachAxisIsLabelledTheSameOnBothSidesOfZero) {
+  for (Of of : {Of::RealAxis, Of::ImaginaryAxis}) {
+    const std::vector<int> shown = numbers(of);
+    std::vector<int> mirrored;
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) mirrored.push_back(-*it);
+    EXPECT_EQ(shown, mirrored) << (of == Of::RealAxis ? "real axis" : "imaginary axis");
+    EXPECT_FALSE(shown.empty());
+  }
+}
+
 TEST_P(AxisTexts, LettersLieInsideTheWindow) {
   const QRect inside = box.image().rect().adjusted(1, 1, -1, -1);
   EXPECT_EQ(count(Of::Letter), 2);
@@ -126,6 +150,9 @@ const Case kRegular[] = {
     {"StandardAt077", AxesKind::Standard, 9465, 12, 0.77, 6},
     {"Wide", AxesKind::Standard, 9465, 21, 1.0, 6},
     {"LargeLetters", AxesKind::Regions2, 9475, 0, 1.0, 6, 15},
+    {"LargeLetters13At077", AxesKind::Regions2, 9475, 0, 0.77, 6, 13},
+    {"LargeLetters14At077", AxesKind::Regions2, 9475, 0, 0.77, 6, 14},
+    {"LargeLetters15At077", AxesKind::Regions2, 9475, 0, 0.77, 6, 15},
 };
 
 INSTANTIATE_TEST_SUITE_P(Small, AxisTexts, ::testing::ValuesIn(kSmall), nameOf);
@@ -138,18 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Regular, AxisTexts, ::testing::ValuesIn(kRegular), name
 // right of its arrowhead.
 class SmallWindow : public AxisTexts {
  protected:
-  // The numbers that one axis's labels write, in order ("-i" is -1, "2 i" is 2).
-  std::vector<int> numbers(Of of) const {
-    std::vector<int> out;
-    for (const AxisText& t : texts) {
-      if (t.of != of) continue;
-      QString n = t.text.trimmed();
-      if (of == Of::ImaginaryAxis) n = n.chopped(1).trimmed();
-      out.push_back(n.isEmpty() ? 1 : n == QLatin1String("-") ? -1 : n.toInt());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   static std::vector<int> scale(int step, int end) {
     std::vector<int> out;
     for (int k = -end; k <= end; k += step)
