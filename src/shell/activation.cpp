@@ -1,5 +1,6 @@
 #include "shell/activation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,11 @@ namespace {
 class Tracker final : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) {
+    // A box or dialog that waits for the student holds every window where it
+    // was: a window manager may pass the activation round while it is open (as
+    // when a window comes back from its minimise button), but the student has
+    // not changed window.
+    if (event->type() == QEvent::WindowActivate && !QApplication::activeModalWidget()) {
       auto* window = qobject_cast<QWidget*>(watched);
       if (window && window->isWindow()) janelaActivada(window);
     }

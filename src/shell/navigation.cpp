@@ -11,6 +11,7 @@
 #include "shell/picture_pager.h"
 #include "shell/program_state.h"
 #include "shell/window_setup.h"
+#include "toolkit/desktop.h"
 
 namespace tarvelos::shell {
 
@@ -63,12 +64,8 @@ PaginadorDeImagens* mostrarPaginador(QPointer<PaginadorDeImagens>& slot, Paginad
 }  // namespace
 
 void trazerParaAFrente(QWidget* window) {
-  // Window managers draw a minimise button on every window, whatever the
-  // program asks; a window asked for comes back from it, restored.
-  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-  window->show();
-  window->raise();
-  window->activateWindow();
+  // A window asked for comes back from a window manager's minimise button too.
+  toolkit::bringToFront(window);
   janelaActivada(window);
 }
 

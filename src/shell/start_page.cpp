@@ -7,13 +7,13 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResource>
-#include <QTimer>
 #include <cstdint>
 #include <cstring>
 
 #include "shell/navigation.h"
 #include "shell/navigation_internal.h"
 #include "shell/window_setup.h"
+#include "toolkit/desktop.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/palette.h"
@@ -89,6 +89,9 @@ StartPage::StartPage(QWidget* parent) : QMainWindow(parent) {
   connect(comentarios, &QAction::triggered, this, [] { mostrarComentarios(); });
 
   definirPaginaInicial(this);
+  // The start page has no minimise button and is always there to act on; the
+  // one a window manager draws on it anyway leaves it where it was.
+  toolkit::keepInSight(this);
 }
 
 StartPage::~StartPage() { esquecerPaginaInicial(this); }
@@ -107,15 +110,6 @@ QLabel* StartPage::addPicture(const QString& name, const QString& picture, int l
 void StartPage::setVisible(bool visible) {
   if (visible) colocarNoLugar(this);
   QMainWindow::setVisible(visible);
-}
-
-void StartPage::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  // The start page has no minimise button and is always there to act on; the
-  // one a window manager draws on it anyway leaves it where it was. Restored
-  // once the window manager has done with the state change.
-  if (event->type() == QEvent::WindowStateChange && isMinimized())
-    QTimer::singleShot(0, this, [this] { trazerParaAFrente(this); });
 }
 
 void StartPage::closeEvent(QCloseEvent* event) {

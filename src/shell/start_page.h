@@ -21,7 +21,6 @@ class StartPage : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   QLabel* addPicture(const QString& name, const QString& picture, int left, int top, int width, int height);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "interpreter/errors.h"
+#include "toolkit/desktop.h"
 #include "toolkit/message_boxes.h"
 
 namespace tarvelos::toolkit {
@@ -33,7 +34,9 @@ QString origemDe(QObject* receiver, const QEvent* event) {
 
 }  // namespace
 
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
+  installEventFilter(minimisedWindowsComeBack());
+}
 
 Aplicacao::Observador Aplicacao::observarErros(Observador o) { return std::exchange(observador(), std::move(o)); }
 

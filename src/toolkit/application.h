@@ -3,7 +3,8 @@
 // event dispatch, so an error that a handler lets escape stops here: shown in
 // the expression error box, and the page goes on working. The pages catch their
 // own errors; one that gets this far is still a bug, and a debug build says
-// where it came from.
+// where it came from. It also brings back at once the windows that must not
+// stay minimised (toolkit/desktop.h).
 
 #include <QApplication>
 #include <QString>

@@ -22,7 +22,11 @@ ColourDialog* installedDialog = nullptr;
 }  // namespace
 
 std::unique_ptr<QColorDialog> buildColourDialog(const QColor& initial, QWidget* parent) {
-  return std::make_unique<QColorDialog>(initial, parent);
+  auto dialog = std::make_unique<QColorDialog>(initial, parent);
+  // Qt's own dialog, in the program's Portuguese and a window of the program's,
+  // whatever dialogs the desktop offers.
+  dialog->setOption(QColorDialog::DontUseNativeDialog);
+  return dialog;
 }
 
 ColourDialog& colourDialog() {

@@ -4,7 +4,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace tarvelos::toolkit {
 
@@ -24,7 +29,70 @@ class EnterPressesButtons final : public QObject {
   }
 };
 
+constexpr const char* kKeptInSight = "tarvelosSempreVisivel";
+
+void restore(QWidget* window) {
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->show();
+  window->raise();
+}
+
+// The windows that a box stands over, outermost first, and the box last.
+std::vector<QWidget*> windowsUpTo(QWidget* box) {
+  std::vector<QWidget*> chain;
+  for (QWidget* w = box; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+    chain.insert(chain.begin(), w);
+  return chain;
+}
+
+bool isUnder(const QWidget* window, QWidget* box) {
+  const std::vector<QWidget*> chain = windowsUpTo(box);
+  return std::find(chain.begin(), chain.end(), window) != chain.end();
+}
+
+// A window back in sight; an open box back on top of the windows under it,
+// and active, for it is what the program waits on.
+void bringBack(QWidget* window) {
+  restore(window);
+  QWidget* box = QApplication::activeModalWidget();
+  if (!box) {
+    window->activateWindow();
+    return;
+  }
+  for (QWidget* w : windowsUpTo(box)) restore(w);
+  box->activateWindow();
+}
+
+class MinimisedWindowsComeBack final : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowStateChange) return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || !window->isMinimized()) return false;
+    QWidget* box = QApplication::activeModalWidget();
+    if (!window->property(kKeptInSight).toBool() && !(box && isUnder(window, box))) return false;
+    // Once the window manager has done with the state change, or it would
+    // carry on minimising what was just restored.
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
+      if (w) bringBack(w);
+    });
+    return false;
+  }
+};
+
 }  // namespace
+
+QObject* minimisedWindowsComeBack() {
+  static auto* filter = new MinimisedWindowsComeBack;
+  return filter;
+}
+
+void keepInSight(QWidget* window) { window->setProperty(kKeptInSight, true); }
+
+void bringToFront(QWidget* window) {
+  restore(window);
+  window->activateWindow();
+}
 
 QObject* enterPressesButtons() {
   static auto* filter = new EnterPressesButtons;
