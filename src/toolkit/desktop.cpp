@@ -37,6 +37,15 @@ void restore(QWidget* window) {
   window->raise();
 }
 
+}  // namespace
+
+void bringToFront(QWidget* window) {
+  restore(window);
+  window->activateWindow();
+}
+
+namespace {
+
 // The windows that a box stands over, outermost first, and the box last.
 std::vector<QWidget*> windowsUpTo(QWidget* box) {
   std::vector<QWidget*> chain;
@@ -53,12 +62,9 @@ bool isUnder(const QWidget* window, QWidget* box) {
 // A window back in sight; an open box back on top of the windows under it,
 // and active, for it is what the program waits on.
 void bringBack(QWidget* window) {
-  restore(window);
   QWidget* box = QApplication::activeModalWidget();
-  if (!box) {
-    window->activateWindow();
-    return;
-  }
+  if (!box) return bringToFront(window);
+  restore(window);
   for (QWidget* w : windowsUpTo(box)) restore(w);
   box->activateWindow();
 }
@@ -89,10 +95,6 @@ QObject* minimisedWindowsComeBack() {
 
 void keepInSight(QWidget* window) { window->setProperty(kKeptInSight, true); }
 
-void bringToFront(QWidget* window) {
-  restore(window);
-  window->activateWindow();
-}
 
 QObject* enterPressesButtons() {
   static auto* filter = new EnterPressesButtons;
