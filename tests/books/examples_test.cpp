@@ -49,7 +49,6 @@ std::vector<Exemplo> exemplos() {
 
 class SemCaixas final : public pages::trig::CaixasDasFracoes {
  public:
-  void erroXXX() override {}
   void erroDesconhecido() override {}
   void capacidadeExcedida() override {}
 };

@@ -89,8 +89,6 @@ void pintarAmostra(QLabel* amostra, const QColor& cor) {
 
 }  // namespace
 
-void CaixasDaPagina::erroXXX() { toolkit::MostrarAvisoSimples(QStringLiteral("Erro XXX")); }
-
 void CaixasDaPagina::erroDesconhecido() {
   toolkit::MostrarAviso(QStringLiteral("Erro desconhecido."), QStringLiteral("Frações"));
 }

@@ -19,7 +19,6 @@ inline EstiloDeAviso avisoDaPagina() { return {QStringLiteral("Tarvelos"), false
 class CaixasDaPagina final : public trig::CaixasDasFracoes {
  public:
   explicit CaixasDaPagina(Execucao& execucao) : execucao_(execucao) {}
-  void erroXXX() override;
   void erroDesconhecido() override;
   [[noreturn]] void capacidadeExcedida() override;
 

@@ -29,10 +29,9 @@ std::optional<DecimalExato> CalcularMdc(const Operando& x, const Operando& y, Ca
     const auto* texto = std::get_if<std::string>(&o);
     return !texto || isNumericText(*texto);
   };
-  if (!numerico(x) || !numerico(y)) {
-    caixas.erroXXX();
-    return std::nullopt;
-  }
+  // No box of its own for an operand that is not a whole number: the caller
+  // fails right after on the missing divisor and shows the box that says so.
+  if (!numerico(x) || !numerico(y)) return std::nullopt;
   DecimalExato a, b;
   try {
     a = paraDecimal(x);
@@ -41,10 +40,7 @@ std::optional<DecimalExato> CalcularMdc(const Operando& x, const Operando& y, Ca
     caixas.erroDesconhecido();
     return std::nullopt;
   }
-  if (!a.inteiroExato() || !b.inteiroExato()) {
-    caixas.erroXXX();
-    return std::nullopt;
-  }
+  if (!a.inteiroExato() || !b.inteiroExato()) return std::nullopt;
   return DecimalExato::mdc(a, b);
 }
 

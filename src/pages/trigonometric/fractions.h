@@ -21,8 +21,6 @@ using Operando = std::variant<std::string, double, DecimalExato>;
 class CaixasDasFracoes {
  public:
   virtual ~CaixasDasFracoes() = default;
-  // "Erro XXX": no icon, no title.
-  virtual void erroXXX() = 0;
   // "Erro desconhecido.": information icon, title "Frações".
   virtual void erroDesconhecido() = 0;
   // "Foi excedida a capacidade do programa.": information icon, title "Frações".
@@ -36,8 +34,8 @@ double numeroDoTexto(std::string_view texto);
 DecimalExato paraDecimal(const Operando& operando);
 
 // The greatest common divisor of two whole values (`CalcularMdc`). Nothing,
-// after the box "Erro XXX", when one is not numeric or not whole; nothing,
-// after "Erro desconhecido.", when one is beyond the exact decimals.
+// and no box, when one is not numeric or not whole; nothing, after
+// "Erro desconhecido.", when one is beyond the exact decimals.
 std::optional<DecimalExato> CalcularMdc(const Operando& x, const Operando& y, CaixasDasFracoes& caixas);
 
 struct Fracao {

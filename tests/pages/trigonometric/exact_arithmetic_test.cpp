@@ -33,7 +33,6 @@ int errorOf(const std::function<void()>& f) {
 // The boxes the arithmetic showed, in order.
 struct Boxes final : CaixasDasFracoes {
   std::vector<std::string> shown;
-  void erroXXX() override { shown.push_back("Erro XXX"); }
   void erroDesconhecido() override { shown.push_back("Erro desconhecido."); }
   void capacidadeExcedida() override { shown.push_back("Foi excedida a capacidade do programa."); }
 };
@@ -128,19 +127,20 @@ TEST(Fractions, GreatestCommonDivisor) {
   }
   struct Failure {
     Operando x, y;
-    const char* box;
+    std::vector<std::string> boxes;
   } failures[] = {
-      {2.5, 5.0, "Erro XXX"},
-      {std::string("x"), 5.0, "Erro XXX"},
-      {std::string(""), std::string("3"), "Erro XXX"},
-      {4.0, std::string("1.5"), "Erro XXX"},
-      {1e30, 5.0, "Erro desconhecido."},
-      {std::string("1e40"), 5.0, "Erro desconhecido."},
+      // Not whole or not a number: no box here, the caller's own box follows.
+      {2.5, 5.0, {}},
+      {std::string("x"), 5.0, {}},
+      {std::string(""), std::string("3"), {}},
+      {4.0, std::string("1.5"), {}},
+      {1e30, 5.0, {"Erro desconhecido."}},
+      {std::string("1e40"), 5.0, {"Erro desconhecido."}},
   };
   for (const Failure& f : failures) {
     Boxes boxes;
-    EXPECT_FALSE(CalcularMdc(f.x, f.y, boxes).has_value()) << f.box;
-    EXPECT_EQ(boxes.shown, std::vector<std::string>{f.box});
+    EXPECT_FALSE(CalcularMdc(f.x, f.y, boxes).has_value());
+    EXPECT_EQ(boxes.shown, f.boxes);
   }
 }
 

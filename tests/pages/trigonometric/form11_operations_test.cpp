@@ -222,28 +222,26 @@ TEST_F(Operations, PowerDrawsAndRefuses) {
   struct Case {
     const char* z;
     const char* n;
-    toolkit::MessageBox first;
-    std::optional<toolkit::MessageBox> second;
+    toolkit::MessageBox box;
   } cases[] = {
-      {"", "3", aviso(QStringLiteral("O primeiro complexo não está escrito correctamente.")), {}},
-      {"2 cis (pi)", "", aviso(QStringLiteral("O expoente deve ser um número natural.")), {}},
-      {"2 cis (pi)", "x", aviso(QStringLiteral("O expoente deve ser um número natural.")), {}},
-      {"2 cis (pi)", "1", aviso(QStringLiteral("O expoente deve ser um número maior que 1.")), {}},
-      {"2 cis (pi)", "0", aviso(QStringLiteral("O expoente deve ser um número maior que 1.")), {}},
-      {"2 cis (-pi/3)", "3", expressionError(QStringLiteral("Tipos incompatíveis")), {}},
-      {"2/0 cis (pi)", "3", expressionError(QStringLiteral("Divisão por zero")), {}},
-      {"2 cis (y)", "3", expressionError(QStringLiteral("Variável não definida: y")), {}},
-      // The divisor that fails shows its own box before the error box.
-      {"2 cis (pi/)", "3", plainNotice(QStringLiteral("Erro XXX")), expressionError(QStringLiteral("Divisão por zero"))},
+      {"", "3", aviso(QStringLiteral("O primeiro complexo não está escrito correctamente."))},
+      {"2 cis (pi)", "", aviso(QStringLiteral("O expoente deve ser um número natural."))},
+      {"2 cis (pi)", "x", aviso(QStringLiteral("O expoente deve ser um número natural."))},
+      {"2 cis (pi)", "1", aviso(QStringLiteral("O expoente deve ser um número maior que 1."))},
+      {"2 cis (pi)", "0", aviso(QStringLiteral("O expoente deve ser um número maior que 1."))},
+      {"2 cis (-pi/3)", "3", expressionError(QStringLiteral("Tipos incompatíveis"))},
+      {"2/0 cis (pi)", "3", expressionError(QStringLiteral("Divisão por zero"))},
+      {"2 cis (y)", "3", expressionError(QStringLiteral("Variável não definida: y"))},
+      // An argument whose fraction has no whole terms: the error box alone.
+      {"2 cis (pi/)", "3", expressionError(QStringLiteral("Divisão por zero"))},
+      {"2 cis (2pi/3)i^-1", "3", expressionError(QStringLiteral("Divisão por zero"))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.z);
     typeIn(QStringLiteral("Zsete"), QString::fromUtf8(c.z));
     typeIn(QStringLiteral("Expoente"), QString::fromUtf8(c.n));
     click(QStringLiteral("Continuar25"));
-    std::vector<toolkit::MessageBox> expected{c.first};
-    if (c.second) expected.push_back(*c.second);
-    EXPECT_EQ(boxes.take(), expected);
+    EXPECT_EQ(boxes.take(), std::vector<toolkit::MessageBox>{c.box});
     EXPECT_EQ(text(QStringLiteral("ResultadoPot")), QString());
     EXPECT_NEAR(drawnHalf(), 12, 1e-4);
     EXPECT_EQ(ink(9) + ink(12), 0);
