@@ -42,7 +42,7 @@ const std::vector<PageInfo>& topicPages() {
       {"Form1", "Label7", "MULTIPLICAÇÃO DE TARVELOS", 10650, "Produto", 9, true},
       {"Form2", "Label2", "POTÊNCIAS DE NÚMEROS TARVELOS", 10710, "Potência", 13, false},
       {"Form3", "Label7", "DIVISÃO DE TARVELOS", 10710, "Divisão", 16, false},
-      {"Form5", "Label6", "RAIZES DE TARVELOS", 10710, "Raizes", 20, false},
+      {"Form5", "Label6", "RAÍZES DE TARVELOS", 10710, "Raízes", 20, false},
       {"Form11", "LabelTítulo", "FORMA TRIGONOMÉTRICA", 10650, "Forma trigonométrica", 23, false},
       {"Form10", "LabelTítulo", "REGIÕES 1", 10710, "Regiões 1", 28, false},
       {"Form13", "LabelTítulo", "REGIÕES 2", 10710, "Regiões 2", 32, false},
@@ -87,11 +87,7 @@ PageWindow::PageWindow(const QString& formName, QWidget* parent)
   for (const EntradaDePagina& entry : kEntradasDePagina) {
     const QString target = QString::fromUtf8(entry.formName);
     if (target == info_.formName) continue;
-    QString caption = QString::fromUtf8(entry.caption);
-    // The sum page's menu has always read so.
-    if (info_.formName == QLatin1String("Form4") && target == QLatin1String("Form13"))
-      caption = QStringLiteral("Refiões 2");
-    QAction* action = bar->addAction(caption);
+    QAction* action = bar->addAction(QString::fromUtf8(entry.caption));
     action->setObjectName(QString::fromUtf8(entry.control));
     connect(action, &QAction::triggered, this, [this, target] { mudarDePagina(this, target); });
   }

@@ -42,7 +42,7 @@ inline constexpr EntradaDePagina kEntradasDePagina[] = {
     {"Produto", "Produto", "Form1"},
     {"Potência", "Potência", "Form2"},
     {"Divisão", "Divisão", "Form3"},
-    {"Raizes", "Raizes", "Form5"},
+    {"Raízes", "Raizes", "Form5"},
     {"Forma trigonométrica", "FormaTrigonométrica", "Form11"},
     {"Regiões 1", "Regiões1", "Form10"},
     {"Regiões 2", "Regiões2", "Form13"},

@@ -58,7 +58,7 @@ TEST(Books, EachSectionOpensWithItsTitle) {
   const std::pair<int, const char*> instrucoes[] = {
       {1, "Notas comuns a todas as páginas"}, {3, "As páginas do programa"}, {4, "A página inicial"},
       {5, "INÍCIO"}, {7, "SOMA DE TARVELOS"}, {9, "MULTIPLICAÇÃO DE TARVELOS"},
-      {13, "POTÊNCIAS DE NÚMEROS TARVELOS"}, {16, "DIVISÃO DE TARVELOS"}, {20, "RAIZES DE TARVELOS"},
+      {13, "POTÊNCIAS DE NÚMEROS TARVELOS"}, {16, "DIVISÃO DE TARVELOS"}, {20, "RAÍZES DE TARVELOS"},
       {23, "FORMA TRIGONOMÉTRICA"}, {28, "REGIÕES 1"}, {32, "REGIÕES 2"},
       {38, "As janelas de instruções e de comentários"}};
   for (const auto& [k, titulo] : instrucoes)

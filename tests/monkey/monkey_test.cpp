@@ -332,7 +332,7 @@ class Macaco : public ::testing::TestWithParam<const char*> {
     }
     if (deVolta)
       for (QAction* a : todas)
-        if (a->text() == entradaDeCasa_ || (casa_ == QLatin1String("Form13") && a->text() == "Refiões 2"))
+        if (a->text() == entradaDeCasa_)
           entrada = a;
     if (!entrada) entrada = umDe(todas);
     if (entrada) escolher(janela, entrada);

@@ -13,7 +13,7 @@ namespace {
 
 using PageWindowTest = ShellTest;
 
-const QStringList kAllPageEntries = {"Início", "Soma", "Produto", "Potência", "Divisão", "Raizes",
+const QStringList kAllPageEntries = {"Início", "Soma", "Produto", "Potência", "Divisão", "Raízes",
                                      "Forma trigonométrica", "Regiões 1", "Regiões 2"};
 const QStringList kAllPageNames = {"Início", "Soma", "Produto", "Potência", "Divisão", "Raizes",
                                    "FormaTrigonométrica", "Regiões1", "Regiões2"};
@@ -64,7 +64,7 @@ TEST_F(PageWindowTest, EveryPageMenuHasElevenEntriesLessItsOwn) {
     QStringList names;
     for (int k = 0; k < kAllPageEntries.size(); ++k) {
       if (kAllPageEntries[k] == info.ownEntry) continue;
-      expected << (info.formName == "Form4" && kAllPageEntries[k] == "Regiões 2" ? "Refiões 2" : kAllPageEntries[k]);
+      expected << kAllPageEntries[k];
       names << kAllPageNames[k];
     }
     expected << "Instruções" << "Comentários";

@@ -41,7 +41,7 @@ const Visit kVisits[] = {
     {"Produto", "Form1", true, "Zum", "1-i", {"Continuar4"}},
     {"Potência", "Form2", false, nullptr, nullptr, {"Continuar1"}},
     {"Divisão", "Form3", false, "Zum", "2+2i", {"Continuar8"}},
-    {"Raizes", "Form5", false, "Número1", "3", {"Continuar18"}},
+    {"Raízes", "Form5", false, "Número1", "3", {"Continuar18"}},
     {"Forma trigonométrica", "Form11", false, nullptr, nullptr, {"Continuar23"}},
     {"Regiões 1", "Form10", false, "Zum", "1+i", {"Command1", "Command37"}},
     {"Regiões 2", "Form13", false, "Zum", "1+i", {"Command2", "Command6"}},

@@ -43,7 +43,7 @@ TEST_F(StartPageTest, RefusesAnOutsideCloseRequest) {
 
 TEST_F(StartPageTest, MenuHasItsTwelveEntriesInOrder) {
   EXPECT_EQ(topEntries(start.get()),
-            (QStringList{"Ficheiro", "Início", "Soma", "Produto", "Potência", "Divisão", "Raizes",
+            (QStringList{"Ficheiro", "Início", "Soma", "Produto", "Potência", "Divisão", "Raízes",
                          "Forma trigonométrica", "Regiões 1", "Regiões 2", "Instruções", "Comentários"}));
   QStringList names;
   for (QAction* action : start->menuBar()->actions()) {
@@ -103,7 +103,7 @@ TEST_F(StartPageTest, RedWordsAndPicturePlaces) {
 TEST_F(StartPageTest, EachPageEntryShowsItsPageOverTheStartPage) {
   const std::pair<const char*, const char*> entries[] = {
       {"Início", "Form12"}, {"Soma", "Form4"}, {"Produto", "Form1"},
-      {"Potência", "Form2"}, {"Divisão", "Form3"}, {"Raizes", "Form5"},
+      {"Potência", "Form2"}, {"Divisão", "Form3"}, {"Raízes", "Form5"},
       {"Forma trigonométrica", "Form11"}, {"Regiões 1", "Form10"}, {"Regiões 2", "Form13"},
   };
   for (const auto& [caption, form] : entries) {

@@ -115,7 +115,7 @@ CENA("geral-inicial-menu") {
   Pagina inicial("Form8");
   auto* barra = inicial.janela()->findChild<QMenuBar*>();
   const QList<QAction*> entradas = barra->actions();
-  // The cut runs through the middle of the gap between "Raizes" and "Forma trigonométrica".
+  // The cut runs through the middle of the gap between "Raízes" and "Forma trigonométrica".
   int corte = 0;
   for (int k = 1; k < entradas.size(); ++k)
     if (entradas[k]->text() == QStringLiteral("Forma trigonométrica"))

@@ -39,7 +39,7 @@ QImage quadroDasRaizes(const Pagina& p, int topo) { return p.zona(9600, topo, 55
 
 }  // namespace
 
-// ---- RAIZES DE TARVELOS ----
+// ---- RAÍZES DE TARVELOS ----
 
 CENA("raizes-18") {
   Pagina p(QStringLiteral("Form5"));

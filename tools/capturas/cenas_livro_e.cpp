@@ -227,7 +227,7 @@ CENA("com-regioes-cortar") {
 
 // --- further questions ---------------------------------------------------------------------
 
-// "RAIZES": the sixth roots of i, as the page brings them; the view is -2..2,
+// "RAÍZES": the sixth roots of i, as the page brings them; the view is -2..2,
 // and the picture keeps, at the window's own size, the square around the unit
 // circle.
 CENA("com-geral-raizes") {

@@ -31,7 +31,7 @@ const QColor kTextoAzul(0, 0, 255);
 const QColor kTextoVerde(0, 128, 0);
 const QColor kTextoVermelho(255, 0, 0);
 
-const QString kDicaEfectuar = QStringLiteral("Efetuar a operação e mostrar a imagem na janela de desenho.");
+const QString kDicaEfectuar = QStringLiteral("Efectuar a operação e mostrar a imagem na janela de desenho.");
 const QString kDicaApagar = QStringLiteral("Apagar a janela de desenho.");
 const QString kDicaCopiar = QStringLiteral("Copiar o gráfico.");
 
@@ -43,7 +43,7 @@ struct Tab {
 };
 constexpr Tab kTabs[] = {
     {"Definir i", "Definir i", 8},      {"Módulo", "Módulo e argumento", 3}, {"Simétrico", "Simétrico", 4},
-    {"Conjugado", "Conjugado", 5},      {"Adição", "Adição", 1},             {"Subtração", "Subtração", 2},
+    {"Conjugado", "Conjugado", 5},      {"Adição", "Adição", 1},             {"Subtracção", "Subtracção", 2},
     {"Multiplicação", "Multiplicação", 6}, {"Divisão", "Divisão", 7},
 };
 

@@ -283,7 +283,7 @@ QPixmap painelAdicao() {
 }
 
 QPixmap painelSubtracao() {
-  return panel(QStringLiteral("Subtração"),
+  return panel(QStringLiteral("Subtracção"),
                para(QStringLiteral("A diferença é a soma do aditivo com o simétrico do subtractivo:")) +
                    formula(QStringLiteral("z<sub>1</sub> − z<sub>2</sub> = z<sub>1</sub> + (−z<sub>2</sub>)")) +
                    para(coloured(QStringLiteral("z<sub>1</sub> a azul"), kAzulClaro) + QStringLiteral(", ") +

@@ -117,7 +117,7 @@ QToolButton* botaoCopiar(QWidget* moldura, const QString& nome, int left, int to
 
 QPushButton* botaoDePasso(QWidget* moldura, const QString& nome, int passo, int left, int top, int altura) {
   return toolkit::makeButton(moldura, nome, QString::number(passo), {left, top, 315, altura},
-                             QStringLiteral("Efectuara sequência  do cálculo e mostrar a imagem."));
+                             QStringLiteral("Efectuar a sequência do cálculo e mostrar a imagem."));
 }
 
 std::array<QToolButton*, 4> botoesDePotenciaDeI(QWidget* moldura, const std::array<int, 4>& lefts, int top,

@@ -79,7 +79,7 @@ QToolButton* botaoCopiar(QWidget* moldura, const QString& nome, int left, int to
 // The "Calcular" tooltips: the powers and roots pages have always run two words
 // together, the others have not.
 inline const QString kDicaCalcular = QStringLiteral("Efectuar o cálculo e mostrar a imagem.");
-inline const QString kDicaCalcularJunta = QStringLiteral("Efectuaro cálculo e mostrar a imagem.");
+inline const QString kDicaCalcularJunta = QStringLiteral("Efectuar o cálculo e mostrar a imagem.");
 
 // A numbered step button of a step row, 315 twips wide.
 QPushButton* botaoDePasso(QWidget* moldura, const QString& nome, int passo, int left, int top, int altura);

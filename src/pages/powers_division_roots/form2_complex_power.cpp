@@ -38,7 +38,7 @@ void Form2::Dados3() {
     const double n = pdr::lerComplexoENatural(ex, Zdois, Num2, ParteRealZ1, ParteImaginariaZ1);
     const double a = ParteRealZ1, b = ParteImaginariaZ1;
     if (a == 0 && b == 0)
-      ex.avisar(QStringLiteral("Esse não é um número imaginário, de ter-se a<>0 e b<>0."), Zdois,
+      ex.avisar(QStringLiteral("Esse não é um número imaginário, deve ter-se a<>0 e b<>0."), Zdois,
                 AposAviso::EsvaziarEFocar);
 
     ValorDoExpoente = n;

@@ -58,7 +58,7 @@ Form5::Rotulos Form5::rotulosDasRaizes(QWidget* moldura, const QString& nome) {
 
 void Form5::construirMoldura18() {
   QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame1"),
-                                      QStringLiteral("Raizes da unidade imaginária"),
+                                      QStringLiteral("Raízes da unidade imaginária"),
                                       {9660, 180, 5445, 3315}, QStringLiteral("Shape1"),
                                       {9600, 120, 5560, 3435});
   rotuloAzul(f, QStringLiteral("Label1"), kDicaDoIndice, 360, 480);
@@ -74,7 +74,7 @@ void Form5::construirMoldura18() {
 
 void Form5::construirMoldura19() {
   QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame2"),
-                                      QStringLiteral("Raizes de imaginários puros"),
+                                      QStringLiteral("Raízes de imaginários puros"),
                                       {9660, 3690, 5445, 3315}, QStringLiteral("Shape2"),
                                       {9600, 3630, 5560, 3435});
   rotuloAzul(f, QStringLiteral("Label2"), kDicaDoIndice, 420, 720);
@@ -91,7 +91,7 @@ void Form5::construirMoldura19() {
 
 void Form5::construirMoldura20() {
   QGroupBox* f = molduraComRectangulo(area(), QStringLiteral("Frame3"),
-                                      QStringLiteral("Raizes de números imaginários"),
+                                      QStringLiteral("Raízes de números imaginários"),
                                       {9660, 7200, 5445, 3315}, QStringLiteral("Shape3"),
                                       {9600, 7140, 5560, 3435});
   rotuloAzul(f, QStringLiteral("Label5"), kDicaDoIndice, 420, 660);

@@ -1,5 +1,5 @@
 #pragma once
-// "RAIZES DE TARVELOS": the n-th roots of i (exercise 18), of a pure imaginary
+// "RAÍZES DE TARVELOS": the n-th roots of i (exercise 18), of a pure imaginary
 // (19) and of a complex number with a real part (20), drawn on their circle in
 // one shared window and listed, the first nine of each, in the frames' labels.
 

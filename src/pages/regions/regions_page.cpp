@@ -203,7 +203,7 @@ void PaginaDeRegioes::construirOperadores(int tipo) {
   QGroupBox* moldura = molduras_[tipo - 1];
   const auto dica = [this](const QString& operador, const QString& lado) {
     if (!regioes2()) return QStringLiteral("Coloca este operador na condição.");
-    return QStringLiteral("Colocar o símbolo %1  na condição%2").arg(operador, lado);
+    return QStringLiteral("Colocar o símbolo %1 na condição%2").arg(operador, lado);
   };
   struct Botao {
     const char* nome;

@@ -22,11 +22,11 @@ NumeroComplexo Form1::lerFactores(Execucao& ex, bool metodo2) {
   const double a = ParteRealZ1, b = ParteImaginariaZ1, c = ParteRealZ2, d = ParteImaginariaZ2;
   if (a == 0 && b == 0)
     ex.avisar(metodo2 ? QStringLiteral("Esse não é um número imaginário, deve ter-se a<>0 e b<>0.")
-                      : QStringLiteral("O número imaginário deve-se ter a<>0 e b<>0."),
+                      : QStringLiteral("O número imaginário deve ter a<>0 e b<>0."),
               Zcinco, AposAviso::EsvaziarEFocar);
   if (c == 0 && d == 0)
     ex.avisar(metodo2 ? QStringLiteral("Esse não é um número imaginário, deve ter-se c<>0 e d<>0.")
-                      : QStringLiteral("O número imaginário deve-se ter c<>0 e d<>0."),
+                      : QStringLiteral("O número imaginário deve ter c<>0 e d<>0."),
               Zseis, AposAviso::EsvaziarEFocar);
   return produto(a, b, c, d);
 }

@@ -90,11 +90,11 @@ void pintarAmostra(QLabel* amostra, const QColor& cor) {
 }  // namespace
 
 void CaixasDaPagina::erroDesconhecido() {
-  toolkit::MostrarAviso(QStringLiteral("Erro desconhecido."), QStringLiteral("Frações"));
+  toolkit::MostrarAviso(QStringLiteral("Erro desconhecido."), QStringLiteral("Fracções"));
 }
 
 void CaixasDaPagina::capacidadeExcedida() {
-  execucao_.avisar(QStringLiteral("Foi excedida a capacidade do programa."), {QStringLiteral("Frações"), false},
+  execucao_.avisar(QStringLiteral("Foi excedida a capacidade do programa."), {QStringLiteral("Fracções"), false},
                    nullptr, AposAviso::Nada);
 }
 
@@ -194,9 +194,9 @@ void Form11::construirProdutoEQuociente() {
   };
   const Operacao operacoes[] = {
       {1, "FrameProduto", "Produto", &Ztres, "Ztrês", "2 cis (pi/6)", "(forma módulo cis (argumento))", &Zquatro,
-       "Zquatro", "3 cis (2pi/3)", "(forma módulo cis (argumento)", 23, &Form11::dados23, "z1 x z2 =", &ResultadoP,
+       "Zquatro", "3 cis (2pi/3)", "(forma módulo cis (argumento))", 23, &Form11::dados23, "z1 x z2 =", &ResultadoP,
        "ResultadoP", false},
-      {2, "FrameDivisão", "Quociente", &Zcinco, "Zcinco", "5/2 cis (pi/6)", "(forma módulo cis (argumento)", &Zseis,
+      {2, "FrameDivisão", "Quociente", &Zcinco, "Zcinco", "5/2 cis (pi/6)", "(forma módulo cis (argumento))", &Zseis,
        "Zseis", "2 cis (2pi/3)", "(forma módulo cis (argumento))", 24, &Form11::dados24, "z1 / z2 =", &ResultadoQ,
        "ResultadoQ", true},
   };
@@ -224,7 +224,7 @@ void Form11::botoesDoExercicio(QWidget* pai, int numero, Twips dadosEm, Twips co
                                                 QStringLiteral("Desenha os dados do problema."));
   auto* botaoContinuar = toolkit::makePictureButton(
       pai, QStringLiteral("Continuar%1").arg(numero), traco(), QStringLiteral("Calcular"), continuarEm,
-      QStringLiteral("Efetuar a operação e mostrar a imagem na janela de desenho."));
+      QStringLiteral("Efectuar a operação e mostrar a imagem na janela de desenho."));
   connect(botaoDados, &QToolButton::clicked, this, [this, dados] { (this->*dados)(); });
   connect(botaoContinuar, &QToolButton::clicked, this,
           [this, numero, dados] { pedirCalculo(numero, [this, dados] { (this->*dados)(); }); });

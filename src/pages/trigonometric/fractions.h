@@ -21,9 +21,9 @@ using Operando = std::variant<std::string, double, DecimalExato>;
 class CaixasDasFracoes {
  public:
   virtual ~CaixasDasFracoes() = default;
-  // "Erro desconhecido.": information icon, title "Frações".
+  // "Erro desconhecido.": information icon, title "Fracções".
   virtual void erroDesconhecido() = 0;
-  // "Foi excedida a capacidade do programa.": information icon, title "Frações".
+  // "Foi excedida a capacidade do programa.": information icon, title "Fracções".
   virtual void capacidadeExcedida() = 0;
 };
 

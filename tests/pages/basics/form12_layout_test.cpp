@@ -19,7 +19,7 @@ class Form12Layout : public Form12Test {};
 TEST_F(Form12Layout, OpensOnDefinirIWithAnEmptyLightYellowWindow) {
   ASSERT_EQ(strip()->count(), 8);
   const QStringList captions = {"Definir i", "Módulo",   "Simétrico",     "Conjugado",
-                                "Adição",    "Subtração", "Multiplicação", "Divisão"};
+                                "Adição",    "Subtracção", "Multiplicação", "Divisão"};
   for (int k = 0; k < 8; ++k) EXPECT_EQ(strip()->tabText(k), captions[k]);
   EXPECT_EQ(strip()->currentIndex(), 0);
 
@@ -94,7 +94,7 @@ TEST_F(Form12Layout, EveryFrameHasItsThreePictureButtons) {
     EXPECT_EQ(e->text(), "Efectuar");
     EXPECT_EQ(a->text(), "Apagar");
     EXPECT_EQ(c->text(), "Copiar");
-    EXPECT_EQ(e->toolTip(), "Efetuar a operação e mostrar a imagem na janela de desenho.");
+    EXPECT_EQ(e->toolTip(), "Efectuar a operação e mostrar a imagem na janela de desenho.");
     EXPECT_EQ(a->toolTip(), "Apagar a janela de desenho.");
     EXPECT_EQ(c->toolTip(), "Copiar o gráfico.");
     EXPECT_EQ(e->geometry(), toolkit::twipsRect(4200, 480, f.side, f.side)) << f.efectuar;

@@ -62,7 +62,7 @@ TEST(Layout, PictureAndStepButtonsTakeTheirSizes) {
   QToolButton* small = botaoCalcular(&frame, QStringLiteral("Continuar7"), 4620, 180, kDicaCalcularJunta, 615);
   EXPECT_EQ(small->geometry(), tarvelos::toolkit::twipsRect(4620, 180, 615, 615));
   EXPECT_EQ(small->text(), QStringLiteral("Calcular"));
-  EXPECT_EQ(small->toolTip(), QStringLiteral("Efectuaro cálculo e mostrar a imagem."));
+  EXPECT_EQ(small->toolTip(), QStringLiteral("Efectuar o cálculo e mostrar a imagem."));
   EXPECT_EQ(frame.findChild<QToolButton*>(QStringLiteral("Apagar(3)"))->text(), QStringLiteral("Apagar"));
   QPushButton* step = botaoDePasso(&frame, QStringLiteral("Div2"), 2, 1785, 1380, 285);
   EXPECT_EQ(step->text(), QStringLiteral("2"));

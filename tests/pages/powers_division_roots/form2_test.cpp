@@ -48,7 +48,7 @@ TEST_F(Powers, LaysOutTheThreeFramesWithTheirDefaults) {
                                     {"Zdois", "2+3i"}, {"Num2", "3"}, {"Resultado3", ""}})
     EXPECT_EQ(text(QString::fromUtf8(name)), QString::fromUtf8(value)) << name;
   EXPECT_EQ(child<QWidget>(root(), QStringLiteral("Continuar2"))->toolTip(),
-            QStringLiteral("Efectuaro cálculo e mostrar a imagem."));
+            QStringLiteral("Efectuar o cálculo e mostrar a imagem."));
   for (const char* name : {"Apagar(4)", "Apagar(0)", "Apagar(1)", "Command1", "Command2", "Command3"})
     EXPECT_NE(root()->findChild<QToolButton*>(QString::fromUtf8(name)), nullptr) << name;
   EXPECT_EQ(half(), 12);
@@ -258,8 +258,8 @@ TEST_F(Powers, NoticesOfTheComplexPower) {
     const char* emptied;
   };
   for (const Row& row : {Row{"", "3", "Deve escrever um número complexo.", "Zdois"},
-                         Row{"0", "3", "Esse não é um número imaginário, de ter-se a<>0 e b<>0.", "Zdois"},
-                         Row{"0i", "3", "Esse não é um número imaginário, de ter-se a<>0 e b<>0.", "Zdois"},
+                         Row{"0", "3", "Esse não é um número imaginário, deve ter-se a<>0 e b<>0.", "Zdois"},
+                         Row{"0i", "3", "Esse não é um número imaginário, deve ter-se a<>0 e b<>0.", "Zdois"},
                          Row{"2+3i", "0", "Esse não é um valor válido para n.", "Num2"},
                          Row{"2+3i", "1.5", "Esse não é um valor válido para n.", "Num2"}}) {
     typeIn(QStringLiteral("Zdois"), QString::fromUtf8(row.z));

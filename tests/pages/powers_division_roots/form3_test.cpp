@@ -37,7 +37,7 @@ TEST_F(Division, LaysOutTheFiveFramesWithTheirDefaults) {
     EXPECT_EQ(child<QWidget>(root(), QString::fromUtf8(name))->toolTip(),
               QStringLiteral("Efectuar o cálculo e mostrar a imagem."));
   EXPECT_EQ(child<QWidget>(root(), QStringLiteral("Div1"))->toolTip(),
-            QStringLiteral("Efectuara sequência  do cálculo e mostrar a imagem."));
+            QStringLiteral("Efectuar a sequência do cálculo e mostrar a imagem."));
   EXPECT_EQ(root()->findChild<QWidget*>(QStringLiteral("Continuar10")), nullptr);
   EXPECT_EQ(steps(), (std::vector{true, false, false, false, false}));
   EXPECT_TRUE(child<QWidget>(root(), QStringLiteral("SetaH"))->isVisible());

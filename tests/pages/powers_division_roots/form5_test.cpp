@@ -47,8 +47,8 @@ class Roots : public PdrPageTest<Form5> {
 
 TEST_F(Roots, LaysOutTheThreeRadicalsAndTheirLabels) {
   EXPECT_EQ(root()->objectName(), QStringLiteral("Form5"));
-  EXPECT_EQ(text(QStringLiteral("Label6")), QStringLiteral("RAIZES DE TARVELOS"));
-  EXPECT_EQ(child<QGroupBox>(root(), QStringLiteral("Frame3"))->title(), QStringLiteral("Raizes de números imaginários"));
+  EXPECT_EQ(text(QStringLiteral("Label6")), QStringLiteral("RAÍZES DE TARVELOS"));
+  EXPECT_EQ(child<QGroupBox>(root(), QStringLiteral("Frame3"))->title(), QStringLiteral("Raízes de números imaginários"));
   for (const auto& [name, value] : {std::pair{"Número1", "6"}, {"Text1", "i"}, {"Número2", "6"}, {"Zdois", "2i"},
                                     {"Número3", "3"}, {"Ztrês", "5-2i"}})
     EXPECT_EQ(text(QString::fromUtf8(name)), QString::fromUtf8(value)) << name;

@@ -59,9 +59,9 @@ TEST_F(Form13Test, OperatorButtonsWriteIntoTheirCondition) {
     EXPECT_EQ(textOf(page, label), QString::fromUtf8(text)) << button;
   }
   EXPECT_EQ(child<QAbstractButton>(page, "Command33")->text(), "- - - ");
-  EXPECT_EQ(child<QAbstractButton>(page, "Command2")->toolTip(), "Colocar o símbolo <  na condição");
-  EXPECT_EQ(child<QAbstractButton>(page, "Command29")->toolTip(), "Colocar o símbolo <=  na condição, à esquerda");
-  EXPECT_EQ(child<QAbstractButton>(page, "Command28")->toolTip(), "Colocar o símbolo <  na condição, à direita");
+  EXPECT_EQ(child<QAbstractButton>(page, "Command2")->toolTip(), "Colocar o símbolo < na condição");
+  EXPECT_EQ(child<QAbstractButton>(page, "Command29")->toolTip(), "Colocar o símbolo <= na condição, à esquerda");
+  EXPECT_EQ(child<QAbstractButton>(page, "Command28")->toolTip(), "Colocar o símbolo < na condição, à direita");
   EXPECT_TRUE(boxes.take().empty());
   EXPECT_EQ(w().image(), bare) << "an operator draws nothing";
 }

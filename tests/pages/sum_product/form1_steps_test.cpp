@@ -131,9 +131,9 @@ TEST_F(Form1StepsTest, FirstStepChecksAndItsViewRule) {
   EXPECT_EQ(run({{"Zcinco", "0"}, {"Zseis", "1"}}, QStringLiteral("ProdA")),
             Boxes{notice(QStringLiteral("Esse não é um número imaginário, deve ter-se a<>0 e b<>0."), kTitulo)});
   EXPECT_EQ(run({{"Zcinco", "0"}}, QStringLiteral("Prod1")),
-            Boxes{notice(QStringLiteral("O número imaginário deve-se ter a<>0 e b<>0."), kTitulo)});
+            Boxes{notice(QStringLiteral("O número imaginário deve ter a<>0 e b<>0."), kTitulo)});
   EXPECT_EQ(run({{"Zcinco", "1"}, {"Zseis", "0"}}, QStringLiteral("Prod1")),
-            Boxes{notice(QStringLiteral("O número imaginário deve-se ter c<>0 e d<>0."), kTitulo)});
+            Boxes{notice(QStringLiteral("O número imaginário deve ter c<>0 e d<>0."), kTitulo)});
   EXPECT_EQ(run({{"Zseis", ""}}, QStringLiteral("Prod1")),
             Boxes{notice(QStringLiteral("Deve escrever um número complexo."), kTitulo)});
   EXPECT_EQ(run({{"Zseis", "foo(1)"}}, QStringLiteral("Prod1")),

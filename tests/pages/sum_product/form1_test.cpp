@@ -202,9 +202,9 @@ TEST_F(Form1Test, ProductOfTwoNumbers) {
   EXPECT_TRUE(near(1, 3, 12));
 
   EXPECT_EQ(run({{"Zcinco", "0"}}, QStringLiteral("Continuar7")),
-            Boxes{notice(QStringLiteral("O número imaginário deve-se ter a<>0 e b<>0."), kTitulo)});
+            Boxes{notice(QStringLiteral("O número imaginário deve ter a<>0 e b<>0."), kTitulo)});
   EXPECT_EQ(run({{"Zcinco", "2+i"}, {"Zseis", "0"}}, QStringLiteral("Dados7")),
-            Boxes{notice(QStringLiteral("O número imaginário deve-se ter c<>0 e d<>0."), kTitulo)});
+            Boxes{notice(QStringLiteral("O número imaginário deve ter c<>0 e d<>0."), kTitulo)});
   EXPECT_EQ(text(QStringLiteral("Zseis")), QString());
   EXPECT_EQ(PedidoDeCalculo(7), 1);
   EXPECT_EQ(run({{"Zcinco", "10^200"}, {"Zseis", "10^200"}}, QStringLiteral("Dados7")),

@@ -44,7 +44,7 @@ TEST_F(Form4Test, OpensWithItsDefaultsTheBarePlaneAndOnlyTheFirstStepsEnabled) {
   for (const char* name : {"PassoP2", "PassoP3", "PassoP4", "PassoS2", "PassoS3", "PassoS4", "PassoS5"})
     EXPECT_FALSE(enabled(QString::fromUtf8(name))) << name;
   auto* step = tarvelos::testing::child<QAbstractButton>(root(), QStringLiteral("PassoS3"));
-  EXPECT_EQ(step->toolTip(), QStringLiteral("Efectuara sequência  do cálculo e mostrar a imagem."));
+  EXPECT_EQ(step->toolTip(), QStringLiteral("Efectuar a sequência do cálculo e mostrar a imagem."));
   for (const char* name : {"Dados13", "Continuar14", "Apagar(0)", "Apagar(4)", "Command1", "Command2", "Command3",
                            "Command8", "Command9"})
     tarvelos::testing::child<QAbstractButton>(root(), QString::fromUtf8(name));

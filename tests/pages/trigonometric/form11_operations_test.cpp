@@ -141,7 +141,7 @@ TEST_F(Operations, AQuotientBeyondTheCapacityStopsWithItsBox) {
   chooseTab(2);
   typeIn(QStringLiteral("Zcinco"), QStringLiteral("2 cis (100000000000000000000pi/3)"));
   typeIn(QStringLiteral("Zseis"), QStringLiteral("1 cis (pi/3)"));
-  const auto capacity = notice(QStringLiteral("Foi excedida a capacidade do programa."), QStringLiteral("Frações"));
+  const auto capacity = notice(QStringLiteral("Foi excedida a capacidade do programa."), QStringLiteral("Fracções"));
   for (const char* button : {"Dados24", "Continuar24"}) {
     click(QString::fromUtf8(button));
     EXPECT_EQ(boxes.take(), one(capacity)) << button;

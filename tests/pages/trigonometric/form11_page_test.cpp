@@ -59,7 +59,7 @@ TEST_F(Form11Test, ControlsCarryTheirNamesTextsAndTips) {
       {"Calcular21", "Calcular", "Fazer a conversão"},
       {"Calcular22", "Calcular", "Fazer a conversão"},
       {"Dados23", "Dados", "Desenha os dados do problema."},
-      {"Continuar26", "Calcular", "Efetuar a operação e mostrar a imagem na janela de desenho."},
+      {"Continuar26", "Calcular", "Efectuar a operação e mostrar a imagem na janela de desenho."},
       {"CorDoFundo", "Cor do fundo ", "Escolher a cor do fundo da janela de desenho."},
       {"Apagar", "Apagar", "Apagar a janela de desenho."},
       {"Command1", "Copiar", "Copiar o gráfico."},
