@@ -2,7 +2,7 @@
 // The basic notions page "INÍCIO": eight tabs, each with its frame of controls
 // and its drawing window. "Definir i" builds the imaginary unit in eight
 // animated steps; "Módulo", "Simétrico" and "Conjugado" show something of one
-// number; "Adição", "Subtração", "Multiplicação" and "Divisão" operate on two.
+// number; "Adição", "Subtracção", "Multiplicação" and "Divisão" operate on two.
 // On every tab but the first the tip of a vector can be dragged with the mouse.
 
 #include <QString>

@@ -1,4 +1,4 @@
-// The tabs of two numbers, "Adição", "Subtração", "Multiplicação" and "Divisão":
+// The tabs of two numbers, "Adição", "Subtracção", "Multiplicação" and "Divisão":
 // "Efectuar" reads z1 = a + bi and z2 = c + di and draws both with their result;
 // afterwards either tip can be dragged, and the boxes, the bands and the result
 // follow the pointer until the button is let go.
@@ -61,7 +61,7 @@ void doisNumerosEResultado(PictureBox& box, double a, double b, double c, double
 
 Form12::Separador& Form12::separador(Operacao op) { return separadores_[4 + static_cast<int>(op)]; }
 
-// The band that follows the result (on "Subtração", -z2 when z2 moves).
+// The band that follows the result (on "Subtracção", -z2 when z2 moves).
 Form12::Banda& Form12::bandaQueSegue(Operacao op, bool z2) {
   return (!z2 || op == Operacao::Subtracao) ? vermelha_ : vermelha2_;
 }

@@ -21,7 +21,7 @@ QPixmap legenda(Legenda tipo);
 inline constexpr int kLarguraDoPainel = 337;
 inline constexpr int kAlturaDoPainel = 349;
 
-// The explanation panel ImageA(k), k = 0..6 (0 "Adição", 1 "Subtração",
+// The explanation panel ImageA(k), k = 0..6 (0 "Adição", 1 "Subtracção",
 // 2 "Multiplicação", 3 "Divisão", 4 "Módulo e argumento", 5 "Simétrico",
 // 6 "Conjugado").
 QPixmap painelDeExplicacao(int k);

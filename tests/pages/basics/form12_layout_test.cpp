@@ -73,7 +73,7 @@ TEST_F(Form12Layout, BoxesAndLabelsStartWithTheirTexts) {
       {"Label1", "Vá premindo os botões ordenadamente."}, {"Label2", "Cada movimento é efectuado 5 vezes."},
   };
   for (const Texto& t : texts) EXPECT_EQ(text(QString::fromUtf8(t.name)), QString::fromUtf8(t.text)) << t.name;
-  // The boxes of z2 on "Subtração" are green, the others blue.
+  // The boxes of z2 on "Subtracção" are green, the others blue.
   EXPECT_EQ(child<QLineEdit>(root(), "ValorC1")->palette().color(QPalette::Text), QColor(0, 128, 0));
   EXPECT_EQ(child<QLineEdit>(root(), "ValorA1")->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
