@@ -41,13 +41,12 @@ void PaginaDeExercicios::exercicio(int numero, QWidget* resultado, const EstiloD
 }
 
 void PaginaDeExercicios::botoesDoQuadro(QWidget* moldura, int numero, const LugaresDosBotoes& em, int apagar,
-                                        const QString& copiar, std::function<void()> dados,
-                                        const QString& dicaCalcular) {
+                                        const QString& copiar, std::function<void()> dados) {
   connect(botaoDados(moldura, QStringLiteral("Dados%1").arg(numero), em.dados.x(), em.dados.y(), em.lado),
           &QToolButton::clicked, this, dados);
   if (em.calcular)
     connect(botaoCalcular(moldura, QStringLiteral("Continuar%1").arg(numero), em.calcular->x(), em.calcular->y(),
-                          dicaCalcular, em.lado),
+                          em.lado),
             &QToolButton::clicked, this, [numero, dados] { pedirCalculo(numero, dados); });
   connect(botaoApagar(moldura, apagar, em.apagar.x(), em.apagar.y(), em.lado), &QToolButton::clicked, this,
           [this, apagar] { Apagar(apagar); });

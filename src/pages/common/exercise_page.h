@@ -60,7 +60,7 @@ class PaginaDeExercicios : public shell::PageWindow, protected NumerosDoExercici
   // "Calcular" asks for the result and then runs it, "Apagar(apagar)" and
   // "Copiar" (named `copiar`) act on the page's window.
   void botoesDoQuadro(QWidget* moldura, int numero, const LugaresDosBotoes& em, int apagar, const QString& copiar,
-                      std::function<void()> dados, const QString& dicaCalcular = {});
+                      std::function<void()> dados);
 
   toolkit::PictureBox* Picture1 = nullptr;
 

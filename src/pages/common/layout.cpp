@@ -98,10 +98,9 @@ QToolButton* botaoDados(QWidget* moldura, const QString& nome, int left, int top
                                     QStringLiteral("Desenha os dados do problema."));
 }
 
-QToolButton* botaoCalcular(QWidget* moldura, const QString& nome, int left, int top, const QString& dica,
-                           int lado) {
+QToolButton* botaoCalcular(QWidget* moldura, const QString& nome, int left, int top, int lado) {
   return toolkit::makePictureButton(moldura, nome, traco(), QStringLiteral("Calcular"), {left, top, lado, lado},
-                                    dica);
+                                    kDicaCalcular);
 }
 
 QToolButton* botaoApagar(QWidget* moldura, int indice, int left, int top, int lado) {

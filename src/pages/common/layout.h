@@ -71,15 +71,12 @@ QLabel* rotuloDeResultado(QWidget* moldura, const QString& nome, toolkit::Twips 
 // The four square picture buttons of a frame.
 inline constexpr int kLadoDoBotao = 735;
 QToolButton* botaoDados(QWidget* moldura, const QString& nome, int left, int top, int lado = kLadoDoBotao);
-QToolButton* botaoCalcular(QWidget* moldura, const QString& nome, int left, int top, const QString& dica,
-                           int lado = kLadoDoBotao);
+QToolButton* botaoCalcular(QWidget* moldura, const QString& nome, int left, int top, int lado = kLadoDoBotao);
 QToolButton* botaoApagar(QWidget* moldura, int indice, int left, int top, int lado = kLadoDoBotao);
 QToolButton* botaoCopiar(QWidget* moldura, const QString& nome, int left, int top, int lado = kLadoDoBotao);
 
-// The "Calcular" tooltips: the powers and roots pages have always run two words
-// together, the others have not.
+// The tooltip of every "Calcular" and of the buttons of the powers of i.
 inline const QString kDicaCalcular = QStringLiteral("Efectuar o cálculo e mostrar a imagem.");
-inline const QString kDicaCalcularJunta = QStringLiteral("Efectuar o cálculo e mostrar a imagem.");
 
 // A numbered step button of a step row, 315 twips wide.
 QPushButton* botaoDePasso(QWidget* moldura, const QString& nome, int passo, int left, int top, int altura);

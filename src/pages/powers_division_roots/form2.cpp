@@ -31,7 +31,7 @@ void Form2::construirMoldura1() {
   Resultado1 = rotuloDeResultado(f, QStringLiteral("Resultado1"), {1560, 1920, 1695, 285});
 
   botoesDoQuadro(f, 1, {{3660, 300}, QPoint(4500, 300), {3660, 1380}, {4500, 1380}}, 4,
-                 QStringLiteral("Command1"), [this] { Dados1(); }, kDicaCalcularJunta);
+                 QStringLiteral("Command1"), [this] { Dados1(); });
 }
 
 void Form2::construirMoldura2() {
@@ -48,7 +48,7 @@ void Form2::construirMoldura2() {
   Resultado2 = rotuloDeResultado(f, QStringLiteral("Resultado2"), {1560, 2415, 1695, 285});
 
   botoesDoQuadro(f, 2, {{3660, 300}, QPoint(4500, 300), {3660, 1680}, {4500, 1680}}, 0,
-                 QStringLiteral("Command2"), [this] { Dados2(); }, kDicaCalcularJunta);
+                 QStringLiteral("Command2"), [this] { Dados2(); });
 }
 
 void Form2::construirMoldura3() {
@@ -65,7 +65,7 @@ void Form2::construirMoldura3() {
   Resultado3 = rotuloDeResultado(f, QStringLiteral("Resultado3"), {1560, 2775, 1695, 285});
 
   botoesDoQuadro(f, 3, {{3660, 300}, QPoint(4500, 300), {4500, 1350}, {4500, 2400}}, 1,
-                 QStringLiteral("Command3"), [this] { Dados3(); }, kDicaCalcularJunta);
+                 QStringLiteral("Command3"), [this] { Dados3(); });
 }
 
 void Form2::carregar() { carregarJanela(false); }

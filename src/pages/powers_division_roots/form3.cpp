@@ -38,7 +38,7 @@ void Form3::construirMoldura8() {
   Resultado1 = rotuloDeResultado(f, QStringLiteral("Resultado1"), {1440, 1395, 1635, 285});
 
   botoesDoQuadro(f, 8, {{3660, 180}, QPoint(4500, 180), {3660, 1020}, {4500, 1020}}, 4,
-                 QStringLiteral("Command1"), [this] { Dados8(); }, kDicaCalcular);
+                 QStringLiteral("Command1"), [this] { Dados8(); });
 }
 
 void Form3::construirMoldura9() {
@@ -56,7 +56,7 @@ void Form3::construirMoldura9() {
   Resultado2 = rotuloDeResultado(f, QStringLiteral("Resultado2"), {1500, 1440, 1635, 285});
 
   botoesDoQuadro(f, 9, {{3660, 180}, QPoint(4500, 180), {3660, 1020}, {4500, 1020}}, 3,
-                 QStringLiteral("Command2"), [this] { Dados9(); }, kDicaCalcular);
+                 QStringLiteral("Command2"), [this] { Dados9(); });
 }
 
 void Form3::construirMoldura10() {
@@ -111,7 +111,7 @@ void Form3::construirMoldura11() {
   Resultado4 = rotuloDeResultado(f, QStringLiteral("Resultado4"), {1500, 2160, 1635, 285});
 
   botoesDoQuadro(f, 11, {{3660, 180}, QPoint(4500, 180), {4500, 960}, {4500, 1740}}, 1,
-                 QStringLiteral("Command5"), [this] { Dados11(); }, kDicaCalcular);
+                 QStringLiteral("Command5"), [this] { Dados11(); });
 }
 
 void Form3::construirMoldura12() {
@@ -125,7 +125,7 @@ void Form3::construirMoldura12() {
   Resultado5 = rotuloDeResultado(f, QStringLiteral("Resultado5"), {1500, 1320, 1635, 285});
 
   botoesDoQuadro(f, 12, {{3660, 180}, QPoint(4500, 180), {3660, 1020}, {4500, 960}}, 0,
-                 QStringLiteral("Command7"), [this] { Dados12(); }, kDicaCalcular);
+                 QStringLiteral("Command7"), [this] { Dados12(); });
 }
 
 void Form3::carregar() {

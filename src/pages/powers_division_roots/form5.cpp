@@ -69,7 +69,7 @@ void Form5::construirMoldura18() {
   Resultado1 = rotulosDasRaizes(f, QStringLiteral("Resultado1"));
 
   botoesDoQuadro(f, 18, {{3720, 180}, QPoint(4500, 180), {3720, 960}, {4500, 960}}, 0,
-                 QStringLiteral("Command1"), [this] { Dados18(); }, kDicaCalcularJunta);
+                 QStringLiteral("Command1"), [this] { Dados18(); });
 }
 
 void Form5::construirMoldura19() {
@@ -86,7 +86,7 @@ void Form5::construirMoldura19() {
   Resultado2 = rotulosDasRaizes(f, QStringLiteral("Resultado2"));
 
   botoesDoQuadro(f, 19, {{3720, 180}, QPoint(4500, 180), {3720, 960}, {4500, 960}}, 1,
-                 QStringLiteral("Command2"), [this] { Dados19(); }, kDicaCalcularJunta);
+                 QStringLiteral("Command2"), [this] { Dados19(); });
 }
 
 void Form5::construirMoldura20() {
@@ -103,7 +103,7 @@ void Form5::construirMoldura20() {
   Resultado = rotulosDasRaizes(f, QStringLiteral("Resultado"));
 
   botoesDoQuadro(f, 20, {{3720, 180}, QPoint(4500, 180), {3720, 960}, {4550, 960}}, 2,
-                 QStringLiteral("Command3"), [this] { Dados20(); }, kDicaCalcularJunta);
+                 QStringLiteral("Command3"), [this] { Dados20(); });
 }
 
 void Form5::carregar() { carregarJanela(false); }

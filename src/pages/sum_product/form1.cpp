@@ -66,7 +66,7 @@ void Form1::construirProdutoPorReal() {
   Resultado1 = caixaDeResultado(f, QStringLiteral("Resultado1"), 1740, 1380);
 
   botoesDoQuadro(f, 4, {{3720, 240}, QPoint(4500, 240), {3720, 1080}, {4500, 1080}}, 4,
-                 QStringLiteral("Command1"), [this] { Dados4(); }, kDicaCalcular);
+                 QStringLiteral("Command1"), [this] { Dados4(); });
 }
 
 void Form1::construirProdutoPorI() {
@@ -98,7 +98,7 @@ void Form1::construirProdutoPorImaginarioPuro() {
   Resultado3 = caixaDeResultado(f, QStringLiteral("Resultado3"), 1500, 1380);
 
   botoesDoQuadro(f, 6, {{3780, 180}, QPoint(4500, 180), {3720, 1020}, {4500, 1020}}, 3,
-                 QStringLiteral("Command3"), [this] { Dados6(); }, kDicaCalcular);
+                 QStringLiteral("Command3"), [this] { Dados6(); });
 }
 
 void Form1::construirProdutoDeDois() {
@@ -131,7 +131,7 @@ void Form1::construirProdutoDeDois() {
   Resultado = caixaDeResultado(f, QStringLiteral("Resultado"), 1860, 3120);
 
   botoesDoQuadro(f, 7, {{3840, 180}, QPoint(4620, 180), {4620, 840}, {4620, 2880}, 615}, 1,
-                 QStringLiteral("Command5"), [this] { Dados7(); }, kDicaCalcular);
+                 QStringLiteral("Command5"), [this] { Dados7(); });
 }
 
 void Form1::carregar() {

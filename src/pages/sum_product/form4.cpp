@@ -63,7 +63,7 @@ void Form4::construirTranslacao() {
   Resultado1 = resultado(f, QStringLiteral("Resultado1"), 1260);
 
   botoesDoQuadro(f, 13, kLugares, 0,
-                 QStringLiteral("Command1"), [this] { Dados13(); }, kDicaCalcular);
+                 QStringLiteral("Command1"), [this] { Dados13(); });
 }
 
 void Form4::construirParalelogramo() {
@@ -88,7 +88,7 @@ void Form4::construirParalelogramo() {
   Resultado2 = resultado(f, QStringLiteral("Resultado2"), 1680);
 
   botoesDoQuadro(f, 14, kLugares, 1,
-                 QStringLiteral("Command2"), [this] { Dados14(); }, kDicaCalcular);
+                 QStringLiteral("Command2"), [this] { Dados14(); });
 }
 
 void Form4::construirSimetrico() {
@@ -100,7 +100,7 @@ void Form4::construirSimetrico() {
   Resultado3 = resultado(f, QStringLiteral("Resultado3"), 1080);
 
   botoesDoQuadro(f, 15, kLugares, 2,
-                 QStringLiteral("Command3"), [this] { Dados15(); }, kDicaCalcular);
+                 QStringLiteral("Command3"), [this] { Dados15(); });
 }
 
 void Form4::construirSubtraccao() {
@@ -125,7 +125,7 @@ void Form4::construirSubtraccao() {
   Resultado4 = resultado(f, QStringLiteral("Resultado4"), 1920);
 
   botoesDoQuadro(f, 16, kLugares, 3,
-                 QStringLiteral("Command8"), [this] { Dados16(); }, kDicaCalcular);
+                 QStringLiteral("Command8"), [this] { Dados16(); });
 }
 
 void Form4::construirConjugado() {
@@ -137,7 +137,7 @@ void Form4::construirConjugado() {
   Resultado6 = resultado(f, QStringLiteral("Resultado6"), 1080);
 
   botoesDoQuadro(f, 17, kLugares, 4,
-                 QStringLiteral("Command9"), [this] { Dados17(); }, kDicaCalcular);
+                 QStringLiteral("Command9"), [this] { Dados17(); });
 }
 
 void Form4::carregar() {

@@ -32,6 +32,8 @@ using toolkit::Look;
 using toolkit::Twips;
 
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
+// The hint under every box that takes a number in trigonometric form.
+const QString kFormaTrigonometrica = QStringLiteral("(forma módulo cis (argumento))");
 
 QColor azul() { return toolkit::paletteColour(9); }
 QColor verde() { return toolkit::paletteColour(2); }
@@ -143,23 +145,23 @@ void Form11::construirConversao() {
     QLineEdit** dado;
     const char* nomeDoDado;
     const char* texto;
-    const char* explicacao;
+    QString explicacao;
     int numero;
     QLineEdit** resultado;
     const char* nomeDoResultado;
   };
   const Interior interiores[] = {
       {"FrameTrigonometricaEmAlgebrica", "Forma trigonométrica em algébrica", 840, &Zum, "Zum", "8 cis (5pi/4)",
-       "(forma módulo cis (argumento))", 21, &Resultado3, "Resultado3"},
+       kFormaTrigonometrica, 21, &Resultado3, "Resultado3"},
       {"FrameAlgebricaEmTrigonometrica", "Forma algébrica em trigonométrica", 3600, &Zdois, "Zdois",
-       "9sqr(2)/2+9sqr(2)/2i", "(forma   a + b i)", 22, &Resultado1, "Resultado1"},
+       "9sqr(2)/2+9sqr(2)/2i", QStringLiteral("(forma   a + b i)"), 22, &Resultado1, "Resultado1"},
   };
   for (const Interior& i : interiores) {
     QGroupBox* g = moldura(f, QString::fromUtf8(i.nome), QString::fromUtf8(i.legenda), {240, i.topo, 4695, 2475});
     rotuloEm(g, QStringLiteral("z ="), 240, 540);
     *i.dado = toolkit::makeTextBox(g, QString::fromUtf8(i.nomeDoDado), QString::fromUtf8(i.texto),
                                    {720, 480, 2775, 375}, caixaDeNumero(azul()));
-    toolkit::makeLabel(g, QString(), QString::fromUtf8(i.explicacao), {720, 900, 2775, 255}, legenda());
+    toolkit::makeLabel(g, QString(), i.explicacao, {720, 900, 2775, 255}, legenda());
     auto* calcular = toolkit::makePictureButton(g, QStringLiteral("Calcular%1").arg(i.numero), traco(),
                                                 QStringLiteral("Calcular"), {3780, 360, 675, 675},
                                                 QStringLiteral("Fazer a conversão"));
@@ -180,11 +182,9 @@ void Form11::construirProdutoEQuociente() {
     QLineEdit** z1;
     const char* nomeDeZ1;
     const char* textoDeZ1;
-    const char* explicacaoDeZ1;
     QLineEdit** z2;
     const char* nomeDeZ2;
     const char* textoDeZ2;
-    const char* explicacaoDeZ2;
     int numero;
     void (Form11::*dados)();
     const char* rotuloDoResultado;
@@ -193,12 +193,10 @@ void Form11::construirProdutoEQuociente() {
     bool resultadoSoLeitura;
   };
   const Operacao operacoes[] = {
-      {1, "FrameProduto", "Produto", &Ztres, "Ztrês", "2 cis (pi/6)", "(forma módulo cis (argumento))", &Zquatro,
-       "Zquatro", "3 cis (2pi/3)", "(forma módulo cis (argumento))", 23, &Form11::dados23, "z1 x z2 =", &ResultadoP,
-       "ResultadoP", false},
-      {2, "FrameDivisão", "Quociente", &Zcinco, "Zcinco", "5/2 cis (pi/6)", "(forma módulo cis (argumento))", &Zseis,
-       "Zseis", "2 cis (2pi/3)", "(forma módulo cis (argumento))", 24, &Form11::dados24, "z1 / z2 =", &ResultadoQ,
-       "ResultadoQ", true},
+      {1, "FrameProduto", "Produto", &Ztres, "Ztrês", "2 cis (pi/6)", &Zquatro, "Zquatro", "3 cis (2pi/3)", 23,
+       &Form11::dados23, "z1 x z2 =", &ResultadoP, "ResultadoP", false},
+      {2, "FrameDivisão", "Quociente", &Zcinco, "Zcinco", "5/2 cis (pi/6)", &Zseis, "Zseis", "2 cis (2pi/3)", 24,
+       &Form11::dados24, "z1 / z2 =", &ResultadoQ, "ResultadoQ", true},
   };
   for (const Operacao& o : operacoes) {
     QGroupBox* f = moldura(area(), QString::fromUtf8(o.nome), QString::fromUtf8(o.legenda), {9900, 1080, 5115, 6675});
@@ -206,11 +204,11 @@ void Form11::construirProdutoEQuociente() {
     rotuloEm(f, QStringLiteral("z1 ="), 300, 1020);
     *o.z1 = toolkit::makeTextBox(f, QString::fromUtf8(o.nomeDeZ1), QString::fromUtf8(o.textoDeZ1),
                                  {1020, 960, 3600, 375}, caixaDeNumero(azul()));
-    toolkit::makeLabel(f, QString(), QString::fromUtf8(o.explicacaoDeZ1), {1020, 1380, 3600, 255}, legenda());
+    toolkit::makeLabel(f, QString(), kFormaTrigonometrica, {1020, 1380, 3600, 255}, legenda());
     rotuloEm(f, QStringLiteral("z2 ="), 300, 2100);
     *o.z2 = toolkit::makeTextBox(f, QString::fromUtf8(o.nomeDeZ2), QString::fromUtf8(o.textoDeZ2),
                                  {1020, 2040, 3600, 375}, caixaDeNumero(verde()));
-    toolkit::makeLabel(f, QString(), QString::fromUtf8(o.explicacaoDeZ2), {1020, 2460, 3600, 255}, legenda());
+    toolkit::makeLabel(f, QString(), kFormaTrigonometrica, {1020, 2460, 3600, 255}, legenda());
     botoesDoExercicio(f, o.numero, {1380, 3240, 795, 795}, {2940, 3240, 795, 795}, o.dados);
     rotuloEm(f, QString::fromUtf8(o.rotuloDoResultado), 240, 4800);
     *o.resultado = caixaDeResultado(f, QString::fromUtf8(o.nomeDoResultado), {1260, 4740, 3555, 375}, 9.75,
@@ -240,7 +238,7 @@ void Form11::construirPotencia() {
                                caixaDeNumero(azul()));
   toolkit::makeAutoLabel(f, QStringLiteral("FechaParentese"), QStringLiteral(")"), 4200, 900, parentese);
   Expoente = caixaPequena(f, QStringLiteral("Expoente"), QStringLiteral("3"), {4500, 660, 285, 285});
-  toolkit::makeLabel(f, QString(), QStringLiteral("(forma módulo cis (argumento))"), {900, 1560, 3240, 255},
+  toolkit::makeLabel(f, QString(), kFormaTrigonometrica, {900, 1560, 3240, 255},
                      legenda());
   botoesDoExercicio(f, 25, {1380, 2640, 795, 795}, {2940, 2640, 795, 795}, &Form11::dados25);
   rotuloEm(f, QStringLiteral("z^n ="), 240, 4200);
@@ -260,7 +258,7 @@ void Form11::construirRaiz() {
   Indice = caixaPequena(f, QStringLiteral("Índice"), QStringLiteral("3"), {1080, 420, 285, 285});
   Zoito = toolkit::makeTextBox(f, QStringLiteral("Zoito"), QStringLiteral("2/3 cis (4pi/5)"), {1680, 900, 2580, 375},
                                caixaDeNumero(azul()));
-  toolkit::makeLabel(f, QString(), QStringLiteral("(forma módulo cis (argumento))"), {1680, 1320, 2580, 255},
+  toolkit::makeLabel(f, QString(), kFormaTrigonometrica, {1680, 1320, 2580, 255},
                      legenda());
   rotuloEm(f, QStringLiteral("Soluções"), 600, 2160);
   for (int k = 1; k <= 9; ++k) {

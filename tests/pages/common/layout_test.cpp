@@ -59,7 +59,7 @@ TEST(Layout, ThePowersOfIRowCallsBackWithItsPower) {
 TEST(Layout, PictureAndStepButtonsTakeTheirSizes) {
   QWidget frame;
   EXPECT_EQ(botaoApagar(&frame, 3, 3660, 1020)->geometry(), tarvelos::toolkit::twipsRect(3660, 1020, 735, 735));
-  QToolButton* small = botaoCalcular(&frame, QStringLiteral("Continuar7"), 4620, 180, kDicaCalcularJunta, 615);
+  QToolButton* small = botaoCalcular(&frame, QStringLiteral("Continuar7"), 4620, 180, 615);
   EXPECT_EQ(small->geometry(), tarvelos::toolkit::twipsRect(4620, 180, 615, 615));
   EXPECT_EQ(small->text(), QStringLiteral("Calcular"));
   EXPECT_EQ(small->toolTip(), QStringLiteral("Efectuar o cálculo e mostrar a imagem."));
